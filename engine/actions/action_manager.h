@@ -1,0 +1,34 @@
+// Owns every running action and advances those whose node is in a running scene.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/actions/action.h"
+
+namespace engine {
+
+class ActionManager {
+public:
+    Action* add(Node* target, std::unique_ptr<Action> action);
+    void removeAll(Node* target);
+    void remove(Action* action);
+    void update(float dt);
+    void clear();
+    size_t size() const { return entries_.size() + pending_.size(); }
+
+private:
+    struct Entry {
+        Node* target;
+        std::unique_ptr<Action> action;
+        bool dead = false;
+    };
+    void kill(Entry& e);
+
+    std::vector<Entry> entries_;
+    std::vector<Entry> pending_;  // added while updating; they start stepping next tick
+    bool updating_ = false;
+    bool anyDead_ = false;
+};
+
+}  // namespace engine

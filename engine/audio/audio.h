@@ -1,0 +1,72 @@
+// Background music and sound effects. Effect ids are never reused, so stopping an old id never
+// stops a later sound. A missing or unreadable file, or an empty name, plays nothing and is logged
+// once with its name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+class FileLocator;
+
+// What a sound device does; the Audio front keeps ids and volumes.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Each returns false when the file cannot be played.
+    virtual bool playMusic(const std::string& path, bool loop) = 0;
+    virtual void stopMusic() = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual void setMusicVolume(float v) = 0;
+    // Returns a handle for this playback, or -1 when the file cannot be played.
+    virtual long playEffect(const std::string& path, bool loop, float pitch, float pan,
+                            float gain) = 0;
+    virtual void stopEffect(long handle) = 0;
+    virtual void pauseAllEffects() = 0;
+    virtual void resumeAllEffects() = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void setEffectsVolume(float v) = 0;
+};
+
+class Audio {
+public:
+    explicit Audio(const FileLocator& files);
+    ~Audio();
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend* backend() const { return backend_.get(); }
+
+    void playBackgroundMusic(const std::string& file, bool loop);
+    void stopBackgroundMusic();
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    void setBackgroundMusicVolume(float v);
+    float backgroundMusicVolume() const { return musicVolume_; }
+
+    // Returns the new sound's id (never 0, never reused); 0 when nothing plays.
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
+                        float pan = 0.0f, float gain = 1.0f);
+    void stopEffect(unsigned id);
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void stopAllEffects();
+    void setEffectsVolume(float v);
+    float effectsVolume() const { return effectsVolume_; }
+
+    void reset();  // forgets ids, volumes back to 1, failures forgotten
+
+private:
+    bool resolve(const std::string& file, std::string& path);
+
+    const FileLocator& files_;
+    std::unique_ptr<AudioBackend> backend_;
+    std::unordered_map<unsigned, long> handles_;
+    std::unordered_set<std::string> reported_;
+    unsigned nextId_ = 1;
+    float musicVolume_ = 1, effectsVolume_ = 1;
+};
+
+}  // namespace engine

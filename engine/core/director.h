@@ -1,0 +1,120 @@
+// Runs the scenes: one running scene, replaced at the next frame boundary (directly or through a
+// fade to black and back), time for actions and timers, and the services the game uses.
+#pragma once
+
+#include <memory>
+
+#include "engine/actions/action_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/texture_cache.h"
+#include "engine/core/view.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/scene/scene.h"
+#include "engine/services/file_locator.h"
+#include "engine/services/host_calls.h"
+#include "engine/services/settings_store.h"
+
+namespace engine {
+
+class Director {
+public:
+    static Director& instance();
+
+    // Back to a fresh state: no scenes, timers, actions or listeners; services reset; seed 1.
+    // Tests call it before each case.
+    void reset();
+
+    // --- scenes ---
+    void runWithScene(Scene* scene);
+    // Takes effect at the next frame boundary; safe from any callback. The last request wins.
+    void replaceScene(Scene* scene);
+    // The incoming scene starts at once; the outgoing one keeps running until the fade ends and
+    // is then released. Input is off while the fade runs.
+    void replaceSceneWithFade(Scene* scene, float seconds);
+    // The scene the game works with (during a fade, the incoming one).
+    Scene* runningScene() const { return running_.get(); }
+    bool isFading() const { return outgoing_ || fadeDuration_ > 0; }
+
+    // What to draw now: the outgoing scene in the first half of a fade, else the running one,
+    // and how black the fade is (0 none, 1 black).
+    Scene* sceneToDraw() const;
+    float fadeBlackness() const;
+
+    // --- time ---
+    // One frame: apply a pending scene change, then advance actions, timers and the fade.
+    void tick(float dt);
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    // Stops the main loop; the running scene is released at the end of the frame.
+    void end() { endRequested_ = true; }
+    bool hasEnded() const { return ended_; }
+    void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
+    float animationInterval() const { return animationInterval_; }
+    double gameTime() const { return gameTime_; }
+    uint64_t frameCount() const { return frames_; }
+
+    // --- view and canvas ---
+    View* view() const { return view_.get(); }
+    void setView(View* view);
+    Size windowSize() const;
+    // Exact fit: each axis of the canvas is stretched to the window on its own.
+    void setDesignResolution(Size canvas) { canvas_ = canvas; }
+    Size canvasSize() const { return canvas_; }
+    // 1024x768 when the window is wider than high, else 768x1024.
+    static Size canvasFor(Size window);
+    bool isLandscape() const { return canvas_.width > canvas_.height; }
+    Vec2 canvasCentre() const { return {canvas_.width / 2, canvas_.height / 2}; }
+    // Window pixels (origin top left) to canvas points (origin bottom left), and back.
+    Vec2 viewToCanvas(Vec2 view) const;
+    Vec2 canvasToView(Vec2 canvas) const;
+    void setShowStats(bool on) { showStats_ = on; }
+
+    // --- services ---
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actions() { return actions_; }
+    EventDispatcher& events() { return events_; }
+    FileLocator& files() { return files_; }
+    TextureCache& textures() { return textures_; }
+    Audio& audio() { return audio_; }
+    SettingsStore& settings() { return settings_; }
+    Random& random() { return random_; }
+    HostCalls& host() { return *host_; }
+    void setHost(std::unique_ptr<HostCalls> host);
+
+private:
+    Director();
+    void applyPendingScene();
+    void finishFade();
+    void releaseAll();
+
+    Ref<Scene> running_;
+    Ref<Scene> outgoing_;
+    Ref<Scene> pending_;
+    float pendingFade_ = 0;
+    float fadeDuration_ = 0;
+    double fadeElapsed_ = 0;
+    bool paused_ = false;
+    bool endRequested_ = false;
+    bool ended_ = false;
+    bool showStats_ = false;
+    float animationInterval_ = 1.0f / 60;
+    double gameTime_ = 0;
+    uint64_t frames_ = 0;
+    Ref<View> view_;
+    Size canvas_{1024, 768};
+
+    Scheduler scheduler_;
+    ActionManager actions_;
+    EventDispatcher events_;
+    FileLocator files_;
+    TextureCache textures_{files_};
+    Audio audio_{files_};
+    SettingsStore settings_;
+    Random random_;
+    std::unique_ptr<HostCalls> host_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Feeds the engine the way a platform does: frames of game time, one finger in window pixels,
+// key releases and the lifecycle. Shared by the desktop runner and the tests.
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/events/touch.h"
+
+namespace engine {
+
+class Driver {
+public:
+    void tick(float dt);
+    // A second down while the finger is down is ignored; moves and ups without one too.
+    void touchDown(Vec2 view);
+    void touchMove(Vec2 view);
+    void touchUp(Vec2 view);
+    void touchCancel(Vec2 view);
+    bool isTouching() const { return down_; }
+    void keyRelease(KeyCode key);
+    void enterBackground();
+    void enterForeground();
+
+private:
+    bool down_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/core/log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
+namespace engine {
+
+void deliver(const std::string& line);
+
+namespace {
+bool gConsole = true;
+FILE* gFile = nullptr;
+LogCapture* gCapture = nullptr;
+
+std::string format(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return {};
+    std::string line(static_cast<size_t>(n), '\0');
+    std::vsnprintf(line.data(), line.size() + 1, fmt, args);
+    return line;
+}
+
+void emit(const char* tag, const std::string& line) {
+    if (gConsole) {
+#ifdef __ANDROID__
+        __android_log_print(ANDROID_LOG_DEBUG, tag ? tag : "game", "%s", line.c_str());
+#else
+        if (tag)
+            std::fprintf(stderr, "[%s] %s\n", tag, line.c_str());
+        else
+            std::fprintf(stderr, "%s\n", line.c_str());
+#endif
+    }
+    deliver(line);
+}
+}  // namespace
+
+void deliver(const std::string& line) {
+    if (gFile) {
+        std::fprintf(gFile, "%s\n", line.c_str());
+        std::fflush(gFile);
+    }
+    if (gCapture) gCapture->lines_.push_back(line);
+}
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    const std::string line = format(fmt, args);
+    va_end(args);
+    emit(nullptr, line);
+}
+
+void logTagged(const char* tag, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    const std::string line = format(fmt, args);
+    va_end(args);
+    emit(tag, line);
+}
+
+void setConsoleLog(bool on) { gConsole = on; }
+
+bool setLogFile(const std::string& path) {
+    if (gFile) std::fclose(gFile);
+    gFile = nullptr;
+    if (path.empty()) return true;
+    gFile = std::fopen(path.c_str(), "w");
+    return gFile != nullptr;
+}
+
+LogCapture::LogCapture() { gCapture = this; }
+LogCapture::~LogCapture() {
+    if (gCapture == this) gCapture = nullptr;
+}
+
+int LogCapture::count(std::string_view exact) const {
+    int n = 0;
+    for (auto& l : lines_) n += l == exact ? 1 : 0;
+    return n;
+}
+
+int LogCapture::countContaining(std::string_view part) const {
+    int n = 0;
+    for (auto& l : lines_) n += l.find(part) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+}  // namespace engine

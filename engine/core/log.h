@@ -1,0 +1,37 @@
+// printf-style log lines, each exactly as formatted, to the console (the Android log on Android),
+// and to a file or a test capture when asked.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logTagged(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void setConsoleLog(bool on);
+// Appends every line to the file; an empty path closes it. Returns false if it cannot be opened.
+bool setLogFile(const std::string& path);
+
+// Collects the lines logged while it lives (one capture at a time).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    int count(std::string_view exactLine) const;
+    int countContaining(std::string_view part) const;
+    bool contains(std::string_view exactLine) const { return count(exactLine) > 0; }
+    void clear() { lines_.clear(); }
+
+private:
+    friend void deliver(const std::string& line);
+    std::vector<std::string> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// One finger on the screen, as the window reports it.
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+struct Touch {
+    int id = 0;
+    Vec2 viewLocation;  // window pixels, origin top left
+    // Canvas points, origin bottom left (the director's view-to-canvas conversion).
+    Vec2 location() const;
+};
+
+// The Android back button's key code, and the one Escape and Backspace map to on desktop.
+enum class KeyCode : int { Unknown = 0, Back = 6 };
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// A particle emitter loaded from a property-list file, simulated in game time. A missing or
+// malformed file gives an empty system (nothing emitted) and one log line naming the file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/draw_list.h"
+#include "engine/core/node.h"
+#include "engine/core/texture.h"
+
+namespace engine {
+
+struct ParticleConfig;  // the emitter settings read from the file
+
+class ParticleSystem : public Node {
+public:
+    static constexpr float kDurationInfinite = -1;
+
+    static Ref<ParticleSystem> create(const std::string& plistFile);
+    ParticleSystem();
+    ~ParticleSystem() override;
+
+    void setDuration(float seconds);  // kDurationInfinite emits until stopped
+    float duration() const;
+    void setTotalParticles(int count);
+    int totalParticles() const;
+    void setStartColor(Color4F c);
+    void setStartColorVariance(Color4F c);
+    void setEndColor(Color4F c);
+    void setEndColorVariance(Color4F c);
+
+    void stopSystem();   // stops emitting; live particles fade out by their lifespans
+    void resetSystem();  // restarts emission from the beginning
+    bool isActive() const;  // emitting
+    int particleCount() const;  // live particles
+    bool isEmpty() const;  // loaded nothing
+
+    void onEnter() override;
+    void draw(DrawList& out, const Transform& nodeToCanvas) const override;
+    void update(float dt);
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The desktop platform: an SDL window (or a headless offscreen one), its renderer, its sound
+// device, and the window's input turned into driver calls.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+class Driver;
+
+struct PlatformOptions {
+    int width = 1024;
+    int height = 768;
+    bool headless = false;  // offscreen video driver and the dummy sound driver
+    bool sound = true;      // false: recording backend, no device at all
+    std::string title = "Tidy Rooms";
+};
+
+// What the window reported, for the runner to act on or record.
+struct PlatformInput {
+    virtual ~PlatformInput() = default;
+    virtual void touchDown(Vec2 view) = 0;
+    virtual void touchMove(Vec2 view) = 0;
+    virtual void touchUp(Vec2 view) = 0;
+    virtual void touchCancel(Vec2 view) = 0;
+    virtual void backKey() = 0;
+    virtual void focusLost() = 0;
+    virtual void focusGained() = 0;
+    virtual void quit() = 0;
+};
+
+class Platform {
+public:
+    // Opens the window, the renderer and the sound device, and gives the director its view and
+    // sound backend. Null with a message in error when something cannot start.
+    static std::unique_ptr<Platform> open(const PlatformOptions& options, std::string& error);
+    virtual ~Platform() = default;
+
+    // Delivers pending window events; never blocks.
+    virtual void pollInput(PlatformInput& input) = 0;
+    // Draws the director's scene (with the fade) and presents it.
+    virtual void drawFrame() = 0;
+    // Saves the last drawn frame as a PNG.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+    virtual Size windowSize() const = 0;
+    // Draw calls of the last frame (batches sent to the GPU).
+    virtual int lastDrawCalls() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/scene/layer.h"
+
+#include "engine/core/director.h"
+#include "engine/core/draw_list.h"
+
+namespace engine {
+
+Layer::Layer() {
+    setContentSize(Director::instance().canvasSize());
+    setAnchor({0.5f, 0.5f});
+    setPositionIsCorner(true);
+}
+
+Ref<ColorLayer> ColorLayer::create(Color3B color, uint8_t opacity, Size size) {
+    return makeRef<ColorLayer>(color, opacity, size);
+}
+
+ColorLayer::ColorLayer(Color3B color, uint8_t opacity, Size size) {
+    setColor(color);
+    setOpacity(opacity);
+    setContentSize(size);
+}
+
+void ColorLayer::draw(DrawList& out, const Transform& t) const {
+    const Size s = contentSize();
+    const Vec2 corners[4] = {t.apply(Vec2(0, 0)), t.apply(Vec2(s.width, 0)),
+                             t.apply(Vec2(0, s.height)), t.apply(Vec2(s.width, s.height))};
+    const Color3B c = color();
+    out.addQuad(nullptr, BlendMode::Normal, corners,
+                {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, opacity() / 255.0f});
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// A picture on screen. Its content size is the picture's size, one pixel one canvas point.
+#pragma once
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/draw_list.h"
+#include "engine/core/texture.h"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    // A missing picture gives an empty sprite (size 0, draws nothing); the cache logs it.
+    static Ref<Sprite> create(const std::string& file);
+    explicit Sprite(Ref<Texture> texture);
+
+    // Swaps the picture and takes its size.
+    void setTexture(const std::string& file);
+    void setTexture(Ref<Texture> texture);
+    const Texture* texture() const { return texture_.get(); }
+    // Mirrors the picture only; the box stays the same.
+    bool isFlippedX() const { return flippedX_; }
+    void setFlippedX(bool on) { flippedX_ = on; }
+    BlendMode blend() const { return blend_; }
+    void setBlend(BlendMode b) { blend_ = b; }
+
+    void draw(DrawList& out, const Transform& nodeToCanvas) const override;
+
+private:
+    Ref<Texture> texture_;
+    bool flippedX_ = false;
+    BlendMode blend_ = BlendMode::Normal;
+};
+
+}  // namespace engine

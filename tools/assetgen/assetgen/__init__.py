@@ -1,0 +1,1 @@
+"""Generator for the Tidy Rooms asset pack: pictures, particle systems and sounds."""
