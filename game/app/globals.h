@@ -1,0 +1,14 @@
+// The game's process-wide flags.
+#pragma once
+
+#include <cstdint>
+
+// The chosen level, 1 (KidsRoom) to 7 (Toilet), 0 for none.
+extern int32_t whichLevel;
+// 1 means sound on; the title screen's sound button is the only switch. Not stored.
+extern int32_t Music;
+// Id of the current voice sound, the last one started by playSFX.
+extern uint32_t SFX;
+// The tall-screen layout: a side shift of 130 points and layers squeezed to 0.8 along the long
+// axis. Launch sets it on every device.
+extern bool isIphone5;

@@ -1,0 +1,28 @@
+// Helpers every screen and room uses to place sprites, play sounds and reward the child.
+#pragma once
+
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/scene/sprite.h"
+
+// Creates a sprite of `file`, adds it to `parent` at local z-order `z`, places it (anchor at its
+// centre) and scales it. The parent owns it.
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position,
+                             unsigned z, float scaleX, float scaleY);
+// A 0.4 s pulse to the node's current scale + 0.1 and back.
+void TapEffect(engine::Node* node);
+void TapItem();    // "TapItem.mp3"
+void TapButton();  // "TapButton.mp3"
+// A one-shot effect that overlaps freely and cannot be stopped.
+void playSound(const std::string& file);
+// The voice sound: stops the current one (SFX) and starts `file` in its place.
+void playSFX(const std::string& file);
+void StopSFX();
+// A sparkle and its sound at `position`, or, when a room is complete, the shower over the whole
+// screen with its fanfare (the position is then not used).
+void setParticle(engine::Node* parent, engine::Vec2 position, bool isPhaseComplete);
+// A black block under the canvas that hides what a squeezed or shifted layer shows below it.
+void AddBlackPartAtBottom(engine::Node* node);
+// A uniform value in [0, 1) from the game's random source.
+double randomUnit();

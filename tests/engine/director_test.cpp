@@ -1,0 +1,176 @@
+#include "engine/core/director.h"
+
+#include "engine/actions/actions.h"
+#include "engine/core/driver.h"
+#include "engine/events/listeners.h"
+#include "engine_fixture.h"
+
+namespace engine {
+namespace {
+
+class DirectorTest : public EngineTest {
+protected:
+    // A scene whose node counts frames of its own timer, so we can tell which scenes run.
+    Ref<Scene> countingScene(int& counter) {
+        auto scene = Scene::create();
+        scene->schedule("count", 0, [&counter](float) { ++counter; });
+        return scene;
+    }
+};
+
+TEST_F(DirectorTest, ReplaceTakesEffectAtTheNextFrameBoundary) {
+    int a = 0, b = 0;
+    director().runWithScene(countingScene(a));
+    Ref<Scene> next = countingScene(b);
+    director().replaceScene(next);
+    EXPECT_NE(director().runningScene(), next.get());
+    frames(1);
+    EXPECT_EQ(director().runningScene(), next.get());
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+}
+
+TEST_F(DirectorTest, ReplacedSceneIsReleasedWithEverythingInIt) {
+    int a = 0, b = 0;
+    director().runWithScene(countingScene(a));
+    const int base = Node::liveCount();
+    auto scene = countingScene(b);
+    for (int i = 0; i < 50; ++i) {
+        auto child = Node::create();
+        child->runAction(repeatForever(rotateBy(1, 10)));
+        child->schedule("t", 0.5f, [](float) {});
+        auto l = TouchListener::create();
+        director().events().addListener(l.get(), child.get());
+        scene->addChild(child);
+    }
+    director().replaceScene(scene);
+    scene.reset();
+    frames(10);
+    director().replaceScene(Scene::create());
+    frames(1);
+    EXPECT_EQ(Node::liveCount(), base);
+    EXPECT_EQ(director().actions().size(), 0u);
+    EXPECT_EQ(director().events().listenerCount(), 0u);
+}
+
+TEST_F(DirectorTest, FadeStartsTheIncomingSceneAtOnceAndReleasesTheOutgoingAfter) {
+    int out = 0, in = 0;
+    director().runWithScene(countingScene(out));
+    Ref<Scene> incoming = countingScene(in);
+    director().replaceSceneWithFade(incoming, 1.0f);
+    Scene* outgoing = director().runningScene();
+    Ref<Scene> watchOutgoing(outgoing);
+    frames(1);
+    EXPECT_EQ(director().runningScene(), incoming.get());
+    EXPECT_EQ(in, 1);
+    EXPECT_EQ(out, 1);  // the outgoing scene keeps running during the fade
+    EXPECT_FALSE(director().events().isEnabled());
+    EXPECT_EQ(director().sceneToDraw(), outgoing);
+    advance(0.5f);
+    EXPECT_NEAR(director().fadeBlackness(), 1.0f, 0.05f);
+    EXPECT_EQ(director().sceneToDraw(), incoming.get());
+    advance(0.5f);
+    EXPECT_FALSE(watchOutgoing->isRunning());
+    EXPECT_EQ(watchOutgoing->referenceCount(), 1);  // only our watch holds it now
+    EXPECT_TRUE(director().events().isEnabled());
+    EXPECT_FLOAT_EQ(director().fadeBlackness(), 0);
+    const int outAtEnd = out;
+    advance(1);
+    EXPECT_EQ(out, outAtEnd);
+}
+
+TEST_F(DirectorTest, ReplaceDuringAFadeIsSafeAndTheLastOneWins) {
+    int a = 0, b = 0, c = 0, d = 0;
+    director().runWithScene(countingScene(a));
+    director().replaceSceneWithFade(countingScene(b), 1.0f);
+    frames(10);
+    Ref<Scene> third = countingScene(c);
+    Ref<Scene> last = countingScene(d);
+    director().replaceSceneWithFade(third, 0.5f);
+    director().replaceSceneWithFade(last, 0.5f);
+    advance(1);
+    EXPECT_EQ(director().runningScene(), last.get());
+    EXPECT_EQ(c, 0);
+    EXPECT_FALSE(director().isFading());
+    EXPECT_TRUE(director().events().isEnabled());
+}
+
+TEST_F(DirectorTest, ReplaceFromInsideACallbackIsSafe) {
+    int a = 0;
+    director().runWithScene(countingScene(a));
+    Scene* first = director().runningScene();
+    first->runAction(sequence(delayTime(0.1f), callFunc([this] {
+                                  director().replaceScene(Scene::create());
+                              })));
+    first->scheduleOnce("again", 0.1f, [this](float) { director().replaceScene(Scene::create()); });
+    advance(0.5f);
+    EXPECT_NE(director().runningScene(), first);
+}
+
+TEST_F(DirectorTest, EndStopsTheLoopAndReleasesTheScene) {
+    const int base = Node::liveCount();
+    int a = 0;
+    director().runWithScene(countingScene(a));
+    director().end();
+    frames(1);
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(director().runningScene(), nullptr);
+    EXPECT_EQ(Node::liveCount(), base);
+    frames(5);
+    EXPECT_EQ(a, 1);
+}
+
+struct CanvasCase {
+    Size window;
+    Size canvas;
+    Vec2 view;
+    Vec2 expected;
+};
+
+class CanvasFit : public EngineTest, public ::testing::WithParamInterface<CanvasCase> {};
+
+TEST_P(CanvasFit, ExactFitFromTheWindowsShapeWithTheOriginBottomLeft) {
+    const CanvasCase& c = GetParam();
+    director().setView(View::create("gameView", c.window));
+    EXPECT_EQ(director().canvasSize(), c.canvas);
+    const Vec2 p = director().viewToCanvas(c.view);
+    EXPECT_NEAR(p.x, c.expected.x, 1e-3);
+    EXPECT_NEAR(p.y, c.expected.y, 1e-3);
+    const Vec2 v = director().canvasToView(p);
+    EXPECT_NEAR(v.x, c.view.x, 1e-3);
+    EXPECT_NEAR(v.y, c.view.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CanvasFit,
+    ::testing::Values(CanvasCase{{1024, 768}, {1024, 768}, {0, 0}, {0, 768}},
+                      CanvasCase{{1920, 1080}, {1024, 768}, {960, 540}, {512, 384}},
+                      CanvasCase{{1920, 1080}, {1024, 768}, {1920, 1080}, {1024, 0}},
+                      CanvasCase{{600, 1000}, {768, 1024}, {300, 250}, {384, 768}},
+                      CanvasCase{{800, 800}, {768, 1024}, {400, 0}, {384, 1024}}));
+
+TEST_F(DirectorTest, DriverDeliversOneFingerInWindowPixels) {
+    director().setView(View::create("gameView", {2048, 1536}));
+    auto node = Node::create();
+    stage()->addChild(node);
+    auto l = TouchListener::create();
+    Vec2 began;
+    int moves = 0;
+    l->onBegan = [&](const Touch& t) {
+        began = t.location();
+        return true;
+    };
+    l->onMoved = [&](const Touch&) { ++moves; };
+    director().events().addListener(l.get(), node.get());
+    Driver driver;
+    driver.touchDown({1024, 0});
+    driver.touchDown({0, 0});  // a second finger is ignored
+    driver.touchMove({10, 10});
+    driver.touchUp({10, 10});
+    driver.touchMove({20, 20});  // no finger down
+    EXPECT_EQ(began, Vec2(512, 768));
+    EXPECT_EQ(moves, 1);
+}
+
+}  // namespace
+}  // namespace engine
