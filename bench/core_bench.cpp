@@ -1,0 +1,48 @@
+// One engine tick of a tree of sprites that run the kind of actions the rooms run: a sequence
+// that ends, and a forever-repeat that never does.
+#include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
+#include "engine/actions/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/scene/sprite.h"
+
+namespace {
+
+using namespace engine;
+
+void buildTree(int count) {
+    Director& director = Director::instance();
+    director.reset();
+    auto scene = Scene::create();
+    auto texture = makeRef<Texture>("bench", 64, 64, nullptr);
+    for (int i = 0; i < count; ++i) {
+        auto sprite = makeRef<Sprite>(texture);
+        sprite->setPosition(static_cast<float>(i % 1024), static_cast<float>(i % 768));
+        sprite->runAction(sequence(delayTime(1000), moveBy(1, {10, 0})));
+        sprite->runAction(
+            repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1.0f), rotateBy(0.6f, 30))));
+        scene->addChild(sprite, i % 10);
+    }
+    director.runWithScene(scene);
+}
+
+void BM_TickSpriteTree(benchmark::State& state) {
+    setConsoleLog(false);
+    buildTree(static_cast<int>(state.range(0)));
+    Director& director = Director::instance();
+    for (int i = 0; i < 10; ++i) director.tick(1.0f / 60);  // settle
+    const long before = gAllocations.load();
+    for (auto _ : state) director.tick(1.0f / 60);
+    state.counters["allocs_per_tick"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["sprites"] = static_cast<double>(state.range(0));
+    director.reset();
+}
+
+BENCHMARK(BM_TickSpriteTree)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
