@@ -48,7 +48,7 @@ void deliver(const std::string& line) {
         std::fprintf(gFile, "%s\n", line.c_str());
         std::fflush(gFile);
     }
-    if (gCapture) gCapture->lines_.push_back(line);
+    for (LogCapture* c = gCapture; c; c = c->outer_) c->lines_.push_back(line);
 }
 
 void log(const char* fmt, ...) {
@@ -77,9 +77,16 @@ bool setLogFile(const std::string& path) {
     return gFile != nullptr;
 }
 
-LogCapture::LogCapture() { gCapture = this; }
+LogCapture::LogCapture() : outer_(gCapture) { gCapture = this; }
+
 LogCapture::~LogCapture() {
-    if (gCapture == this) gCapture = nullptr;
+    // Captures end in the reverse order of their start (they live on the stack or in fixtures).
+    for (LogCapture** link = &gCapture; *link; link = &(*link)->outer_) {
+        if (*link == this) {
+            *link = outer_;
+            break;
+        }
+    }
 }
 
 int LogCapture::count(std::string_view exact) const {

@@ -15,7 +15,7 @@ void setConsoleLog(bool on);
 // Appends every line to the file; an empty path closes it. Returns false if it cannot be opened.
 bool setLogFile(const std::string& path);
 
-// Collects the lines logged while it lives (one capture at a time).
+// Collects the lines logged while it lives. Captures nest: each one alive hears every line.
 class LogCapture {
 public:
     LogCapture();
@@ -32,6 +32,7 @@ public:
 private:
     friend void deliver(const std::string& line);
     std::vector<std::string> lines_;
+    LogCapture* outer_ = nullptr;
 };
 
 }  // namespace engine

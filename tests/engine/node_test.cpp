@@ -147,3 +147,22 @@ TEST_F(NodeTest, SpriteTakesThePictureSizeAndFlipKeepsTheBox) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(LogCaptureTest, NestedCapturesEachHearEveryLineAndLinesAreExact) {
+    setConsoleLog(false);
+    LogCapture outer;
+    {
+        LogCapture inner;
+        log("pos[%d]=Vec2(%0.2f,%0.2f);", 3, 1.5, 2.25);
+        EXPECT_TRUE(inner.contains("pos[3]=Vec2(1.50,2.25);"));
+    }
+    log("after");
+    EXPECT_EQ(outer.lines().size(), 2u);
+    EXPECT_EQ(outer.lines().back(), "after");
+}
+
+}  // namespace
+}  // namespace engine
