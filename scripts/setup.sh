@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-14 clang-format
+  build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openjdk-17-jdk-headless
