@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  openjdk-17-jdk-headless
+  openjdk-17-jdk-headless default-jdk-headless
 )
 
 missing=()

@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/log.h"
 
@@ -42,23 +45,42 @@ bool decodeKey(const std::string& in, std::string& out) {
             continue;
         }
         if (i + 2 >= in.size()) return false;
-        char hex[3] = {in[i + 1], in[i + 2], 0};
-        char* end = nullptr;
-        const long v = std::strtol(hex, &end, 16);
-        if (end != hex + 2) return false;
-        out += static_cast<char>(v);
+        if (!std::isxdigit(static_cast<unsigned char>(in[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(in[i + 2])))
+            return false;
+        const char hex[3] = {in[i + 1], in[i + 2], 0};
+        out += static_cast<char>(std::strtol(hex, nullptr, 16));
         i += 2;
     }
     return !out.empty();
 }
 
+// Checksum of everything before the closing line, so a file cut short or damaged anywhere (even
+// inside a number) is caught.
+uint32_t checksum(std::string_view text) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+std::string closingLine(std::string_view body, size_t entries) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "end %zu %08x\n", entries, checksum(body));
+    return buf;
+}
+
 // Parses the whole file or nothing: a file with any bad line counts as corrupt.
 bool parse(const std::string& text, std::map<std::string, std::variant<bool, float>>& values) {
-    std::istringstream in(text);
+    // The closing line "end <entries> <checksum>" is the last line, newline included.
+    if (text.empty() || text.back() != '\n') return false;
+    const size_t closing = text.rfind('\n', text.size() - 2);
+    if (closing == std::string::npos) return false;
+    const std::string_view body(text.data(), closing + 1);
+    size_t entries = 0;
+    std::istringstream in{std::string(body)};
     std::string line;
     if (!std::getline(in, line) || line != kHeader) return false;
     while (std::getline(in, line)) {
-        if (line.empty()) continue;
         std::istringstream fields(line);
         std::string type, rawKey, value, extra;
         if (!(fields >> type >> rawKey >> value) || (fields >> extra)) return false;
@@ -70,13 +92,33 @@ bool parse(const std::string& text, std::map<std::string, std::variant<bool, flo
             char* end = nullptr;
             errno = 0;
             const float f = std::strtof(value.c_str(), &end);
-            if (end != value.c_str() + value.size() || errno == ERANGE) return false;
+            // ERANGE on underflow still gives the right (tiny) value; only overflow is damage.
+            if (end != value.c_str() + value.size() || (errno == ERANGE && std::isinf(f)))
+                return false;
             values[key] = f;
         } else {
             return false;
         }
+        ++entries;
     }
-    return true;
+    return text.compare(closing + 1, std::string::npos, closingLine(body, entries)) == 0;
+}
+
+// Returns 0 or the errno of the failure (ENOENT for a missing file).
+int readFile(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    char buf[4096];
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return error;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -104,17 +146,23 @@ void SettingsStore::open(const std::string& path) {
     values_.clear();
     path_ = path;
     if (path_.empty()) return;
-    std::ifstream file(path_, std::ios::binary);
-    if (!file) return;  // a missing file reads as empty
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (parse(text.str(), values_)) return;
+    std::string text;
+    const int error = readFile(path_, text);
+    if (error == ENOENT) return;  // a missing file reads as empty
+    if (error != 0) {
+        log("Cannot read settings \"%s\": %s", path_.c_str(), std::strerror(error));
+        return;
+    }
+    if (parse(text, values_)) return;
     values_.clear();
+    // Kept for a person to look at; the next flush writes a good file in its place.
     const std::string aside = path_ + ".corrupt";
-    std::error_code ec;
-    std::filesystem::rename(path_, aside, ec);
-    log("Settings file \"%s\" is unreadable; it was set aside as \"%s\"", path_.c_str(),
-        aside.c_str());
+    if (std::rename(path_.c_str(), aside.c_str()) == 0)
+        log("Settings file \"%s\" is unreadable; it was set aside as \"%s\"", path_.c_str(),
+            aside.c_str());
+    else
+        log("Settings file \"%s\" is unreadable and cannot be set aside: %s", path_.c_str(),
+            std::strerror(errno));
 }
 
 bool SettingsStore::getBool(const std::string& key, bool fallback) const {
@@ -148,6 +196,7 @@ bool SettingsStore::flush() {
             std::snprintf(buf, sizeof buf, " %.9g\n", static_cast<double>(std::get<float>(value)));
         data += (std::holds_alternative<bool>(value) ? "b " : "f ") + encodeKey(key) + buf;
     }
+    data += closingLine(data, values_.size());
     // Temporary file in the same folder, synced, then renamed over the old one.
     const std::string temp = path_ + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -155,10 +204,20 @@ bool SettingsStore::flush() {
         log("Cannot write settings \"%s\": %s", temp.c_str(), std::strerror(errno));
         return false;
     }
-    const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
-        log("Cannot write settings \"%s\": %s", path_.c_str(), std::strerror(errno));
+    errno = 0;
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temp.c_str(), path_.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        log("Cannot write settings \"%s\": %s", path_.c_str(),
+            error ? std::strerror(error) : "short write");
         ::unlink(temp.c_str());
         return false;
     }

@@ -1,0 +1,149 @@
+#include "engine/audio/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kFirstChannels = 32;
+// A handle keeps the channel in its low 8 bits, so there can be at most 256.
+constexpr int kMaxChannels = 256;
+// Generations stay below 2^23 so a handle fits a positive 32-bit long too.
+constexpr unsigned long kGenerationMask = (1ul << 23) - 1;
+
+bool gOpen = false;
+
+int mixerVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error) {
+    if (gOpen) {
+        error = "the audio device is already open";
+        return nullptr;
+    }
+    const bool ownsSdlAudio = !SDL_WasInit(SDL_INIT_AUDIO);
+    if (ownsSdlAudio && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("cannot start SDL audio: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Ogg and MP3 music; formats that are missing only make their files unplayable.
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = std::string("cannot open the audio device: ") + Mix_GetError();
+        Mix_Quit();
+        if (ownsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    const int channels = Mix_AllocateChannels(kFirstChannels);
+    gOpen = true;
+    return std::unique_ptr<MixerAudio>(new MixerAudio(ownsSdlAudio, channels));
+}
+
+MixerAudio::MixerAudio(bool ownsSdlAudio, int channels)
+    : ownsSdlAudio_(ownsSdlAudio), generation_(channels, 0), gain_(channels, 1.0f) {}
+
+MixerAudio::~MixerAudio() {
+    // Nothing may be playing from a chunk or music when it is freed.
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [path, music] : music_)
+        if (music) Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gOpen = false;
+}
+
+bool MixerAudio::playMusic(const std::string& path, bool loop) {
+    auto it = music_.find(path);
+    if (it == music_.end()) it = music_.emplace(path, Mix_LoadMUS(path.c_str())).first;
+    if (!it->second) return false;
+    // Halting first keeps Mix_PlayMusic from waiting for a fade to end.
+    Mix_HaltMusic();
+    return Mix_PlayMusic(it->second, loop ? -1 : 0) == 0;
+}
+
+void MixerAudio::stopMusic() {
+    Mix_HaltMusic();
+}
+void MixerAudio::pauseMusic() {
+    Mix_PauseMusic();
+}
+void MixerAudio::resumeMusic() {
+    Mix_ResumeMusic();
+}
+void MixerAudio::setMusicVolume(float v) {
+    Mix_VolumeMusic(mixerVolume(v));
+}
+
+int MixerAudio::freeChannel() {
+    const int count = static_cast<int>(generation_.size());
+    for (int c = 0; c < count; ++c)
+        if (!Mix_Playing(c)) return c;  // a paused channel counts as playing
+    if (count >= kMaxChannels) return -1;
+    const int grown = Mix_AllocateChannels(std::min(count * 2, kMaxChannels));
+    generation_.resize(grown, 0);
+    gain_.resize(grown, 1.0f);
+    return grown > count ? count : -1;
+}
+
+void MixerAudio::applyVolume(int channel) {
+    Mix_Volume(channel, mixerVolume(effectsVolume_ * gain_[channel]));
+}
+
+long MixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan,
+                            float gain) {
+    auto it = chunks_.find(path);
+    if (it == chunks_.end()) it = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
+    if (!it->second) return -1;
+    const int channel = freeChannel();
+    // Every channel busy: the sound is dropped, and its handle (generation 0) matches nothing.
+    if (channel < 0) return 0;
+    // Volume and balance are set before the channel starts, so no sample plays unadjusted.
+    gain_[channel] = std::max(gain, 0.0f);
+    applyVolume(channel);
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
+    const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
+    Mix_SetPanning(channel, left, right);
+    if (Mix_PlayChannel(channel, it->second, loop ? -1 : 0) < 0) return -1;
+    unsigned long& generation = generation_[channel];
+    generation = (generation + 1) & kGenerationMask;
+    if (generation == 0) generation = 1;
+    return static_cast<long>(generation << 8 | static_cast<unsigned long>(channel));
+}
+
+void MixerAudio::stopEffect(long handle) {
+    if (handle <= 0) return;
+    const int channel = channelOf(handle);
+    const unsigned long generation = static_cast<unsigned long>(handle) >> 8;
+    if (channel < static_cast<int>(generation_.size()) && generation_[channel] == generation)
+        Mix_HaltChannel(channel);
+}
+
+void MixerAudio::pauseAllEffects() {
+    Mix_Pause(-1);
+}
+void MixerAudio::resumeAllEffects() {
+    Mix_Resume(-1);
+}
+void MixerAudio::stopAllEffects() {
+    Mix_HaltChannel(-1);
+}
+
+void MixerAudio::setEffectsVolume(float v) {
+    effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
+    for (int c = 0; c < static_cast<int>(gain_.size()); ++c) applyVolume(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// The sound device: SDL2_mixer behind the audio interface. Music streams from its file; effects
+// are decoded once per file and played on free mixer channels. Pitch is not supported by
+// SDL2_mixer and is ignored.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+class MixerAudio : public AudioBackend {
+  public:
+    // Opens the audio device (44.1 kHz stereo). Returns null with a reason in error when it
+    // cannot; only one can be open at a time.
+    static std::unique_ptr<MixerAudio> open(std::string& error);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    bool playMusic(const std::string& path, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void setMusicVolume(float v) override;
+    long playEffect(const std::string& path, bool loop, float pitch, float pan,
+                    float gain) override;
+    void stopEffect(long handle) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float v) override;
+
+    // The mixer channel a handle played on (for tests and diagnostics).
+    static int channelOf(long handle) { return static_cast<int>(handle & 0xff); }
+
+  private:
+    MixerAudio(bool ownsSdlAudio, int channels);
+    int freeChannel();
+    void applyVolume(int channel);
+
+    bool ownsSdlAudio_;
+    // Per channel: the playback counter that makes each handle unique, and the effect's gain.
+    std::vector<unsigned long> generation_;
+    std::vector<float> gain_;
+    // Decoded once per path; a failed load is remembered as null so it is not retried.
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::unordered_map<std::string, Mix_Music*> music_;
+    float effectsVolume_ = 1;
+};
+
+}  // namespace engine

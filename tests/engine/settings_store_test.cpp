@@ -1,0 +1,270 @@
+// The settings store: values and their types survive a restart, a damaged file is set aside and
+// logged, and a process killed in the middle of flushing never leaves a broken file.
+#include "engine/services/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+
+namespace fs = std::filesystem;
+using engine::SettingsStore;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::setConsoleLog(false);
+        engine::Director::instance().reset();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("tidy-settings-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "settings.txt").string();
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        fs::remove_all(dir);
+    }
+
+    void writeFile(const std::string& p, const std::string& text) {
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    std::string readFile(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // A store as a new process would see it.
+    SettingsStore reopened() {
+        SettingsStore store;
+        store.open(path);
+        return store;
+    }
+
+    fs::path dir;
+    std::string path;
+    engine::LogCapture log;
+};
+
+TEST_F(SettingsStoreTest, ValuesAndTheirTypesSurviveARestart) {
+    const float tiny = 1e-40f;  // a denormal: strtof reports underflow for it
+    {
+        SettingsStore store;
+        store.open(path);
+        store.setBool("Music", true);
+        store.setBool("isVideoClosed", false);
+        store.setFloat("volume", 0.3f);
+        store.setFloat("negative", -1234.5678f);
+        store.setFloat("tiny", tiny);
+        store.setFloat("huge", 3.4e38f);
+        ASSERT_TRUE(store.flush());
+    }
+    SettingsStore store = reopened();
+    EXPECT_TRUE(store.getBool("Music"));
+    EXPECT_TRUE(store.has("isVideoClosed"));
+    EXPECT_FALSE(store.getBool("isVideoClosed", true));
+    EXPECT_EQ(store.getFloat("volume"), 0.3f);  // exact: floats are written in full
+    EXPECT_EQ(store.getFloat("negative"), -1234.5678f);
+    EXPECT_EQ(store.getFloat("tiny"), tiny);
+    EXPECT_EQ(store.getFloat("huge"), 3.4e38f);
+    // A value read as the other type gives the fallback: the type is kept, not converted.
+    EXPECT_EQ(store.getFloat("Music", 7.0f), 7.0f);
+    EXPECT_TRUE(store.getBool("volume", true));
+    EXPECT_FALSE(store.getBool("volume", false));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SettingsStoreTest, KeysWithSpacesAndOddCharactersRoundTrip) {
+    const std::string keys[] = {
+        "two words", " lead and trail ", "tab\there",  "new\nline", "per%cent",
+        "%41",       "ünïcödé",          "end 3 0000", "=:#;\"'\\", std::string("nul\0byte", 8)};
+    {
+        SettingsStore store;
+        store.open(path);
+        float v = 1;
+        for (const auto& key : keys) store.setFloat(key, v++);
+        store.setBool("b " + std::string(keys[1]), true);
+        ASSERT_TRUE(store.flush());
+    }
+    SettingsStore store = reopened();
+    float v = 1;
+    for (const auto& key : keys) EXPECT_EQ(store.getFloat(key, -1), v++) << key;
+    EXPECT_TRUE(store.getBool("b " + std::string(keys[1])));
+    EXPECT_FALSE(store.has("%2541"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SettingsStoreTest, MissingFileReadsAsEmptyAndIsCreatedByFlush) {
+    SettingsStore store = reopened();
+    EXPECT_FALSE(store.has("Music"));
+    EXPECT_TRUE(store.getBool("Music", true));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(log.lines().empty());
+    store.setBool("Music", false);
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(reopened().getBool("Music", true));
+}
+
+TEST_F(SettingsStoreTest, FlushIntoAMissingFolderFailsAndKeepsTheValues) {
+    SettingsStore store;
+    store.open((dir / "no-such-folder" / "settings.txt").string());
+    store.setBool("Music", true);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(log.countContaining("Cannot write settings"), 1);
+    EXPECT_TRUE(store.getBool("Music"));
+}
+
+// Files that must not be read as settings: each is set aside, logged once, and replaced by the
+// next flush.
+struct Damage {
+    const char* what;
+    std::string (*damage)(const std::string& good);
+};
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SettingsStoreDamageTest : public SettingsStoreTest,
+                                public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(SettingsStoreDamageTest, IsSetAsideLoggedOnceAndReplacedByTheNextFlush) {
+    {
+        SettingsStore store;
+        store.open(path);
+        store.setBool("Music", true);
+        store.setFloat("volume", 0.75f);
+        store.setFloat("longer value", 0.123456789f);
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string bad = GetParam().damage(readFile(path));
+    writeFile(path, bad);
+
+    SettingsStore store = reopened();
+    EXPECT_FALSE(store.has("Music"));
+    EXPECT_FALSE(store.has("volume"));
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.count("Settings file \"" + path + "\" is unreadable; it was set aside as \"" +
+                        path + ".corrupt\""),
+              1);
+    EXPECT_EQ(readFile(path + ".corrupt"), bad);  // kept as it was, for a person to look at
+    EXPECT_FALSE(fs::exists(path));
+
+    store.setBool("Music", false);
+    ASSERT_TRUE(store.flush());
+    log.clear();
+    SettingsStore again = reopened();
+    EXPECT_TRUE(again.has("Music"));
+    EXPECT_FALSE(again.getBool("Music", true));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStoreDamageTest,
+    ::testing::Values(
+        Damage{"Garbage",
+               [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n\0\0", 10); }},
+        Damage{"Empty", [](const std::string&) { return std::string(); }},
+        Damage{"WrongHeader",
+               [](const std::string& good) {
+                   return "other-format 1" + good.substr(good.find('\n'));
+               }},
+        Damage{"CutAfterTheFirstLine",
+               [](const std::string& good) { return good.substr(0, good.find('\n') + 1); }},
+        // Cut inside a number: "0.75" read as "0.7" would look like a good line.
+        Damage{
+            "CutInsideAValue",
+            [](const std::string& good) { return good.substr(0, good.find("0.75") + 3) + "\n"; }},
+        Damage{"LastLineLost",
+               [](const std::string& good) {
+                   return good.substr(0, good.rfind('\n', good.size() - 2) + 1);
+               }},
+        Damage{"LastNewlineLost",
+               [](const std::string& good) { return good.substr(0, good.size() - 1); }},
+        Damage{"OneDigitChanged",
+               [](const std::string& good) {
+                   std::string bad = good;
+                   bad[bad.find("0.75") + 3] = '6';
+                   return bad;
+               }},
+        Damage{"BadBoolean",
+               [](const std::string& good) {
+                   std::string bad = good;
+                   bad[bad.find("b Music 1") + 8] = '2';
+                   return bad;
+               }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A child flushes numbered states in a tight loop and is killed at varied moments; the file left
+// behind must always hold one whole state that was written.
+void flushForever(const std::string& path, int ready) {
+    SettingsStore store;
+    store.open(path);
+    for (int n = 1; n < 1000000; ++n) {
+        store.setFloat("state", static_cast<float>(n));
+        store.setBool("odd", n % 2 == 1);
+        // The file grows and shrinks, so a torn write could not look whole.
+        store.clear();
+        store.setFloat("state", static_cast<float>(n));
+        store.setBool("odd", n % 2 == 1);
+        for (int k = 0; k < n % 7; ++k) store.setFloat("extra " + std::to_string(k), n);
+        store.flush();
+        if (n == 1) (void)!::write(ready, "x", 1);
+    }
+    ::_exit(0);
+}
+
+TEST_F(SettingsStoreTest, AProcessKilledWhileFlushingLeavesAWholeState) {
+    {
+        SettingsStore store;
+        store.open(path);
+        store.setFloat("state", 0);
+        store.setBool("odd", false);
+        ASSERT_TRUE(store.flush());
+    }
+    int highest = 0;
+    for (int round = 0; round < 200; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            flushForever(path, pipeEnds[1]);
+        }
+        ::close(pipeEnds[1]);
+        char byte;
+        ASSERT_EQ(::read(pipeEnds[0], &byte, 1), 1);  // the child has flushed once
+        ::close(pipeEnds[0]);
+        ::usleep(static_cast<useconds_t>((round * 37) % 2000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        SettingsStore store = reopened();
+        ASSERT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines()[0];
+        ASSERT_TRUE(store.has("state")) << "round " << round;
+        const int n = static_cast<int>(store.getFloat("state", -1));
+        ASSERT_GE(n, 1) << "round " << round;
+        EXPECT_EQ(store.getBool("odd", n % 2 == 0), n % 2 == 1) << "round " << round;
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(store.has("extra " + std::to_string(k)), k < n % 7) << "round " << round;
+        highest = std::max(highest, n);
+    }
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+    EXPECT_GT(highest, 1);  // some kills did land in the middle of the run
+}
+
+}  // namespace
