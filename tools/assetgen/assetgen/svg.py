@@ -77,8 +77,8 @@ def linear_gradient(gid, stops, x1=0, y1=0, x2=0, y2=1):
 
 
 def radial_gradient(gid, stops):
-    s = "".join(f'<stop offset="{_fmt(float(o))}" stop-color="{c}" stop-opacity="{_fmt(float(a))}"/>'
-                for o, c, a in stops)
+    s = "".join(f'<stop offset="{_fmt(float(o))}" stop-color="{c}" '
+                f'stop-opacity="{_fmt(float(a))}"/>' for o, c, a in stops)
     return f'<radialGradient id="{gid}">{s}</radialGradient>'
 
 

@@ -20,7 +20,8 @@ def teddy_bear():
         svg.ellipse(48, 50, 13, 10, muzzle, sw=3),
         svg.ellipse(48, 46, 5, 3.5, P.BLACK, stroke=None),
         svg.path("M42,54 Q48,59 54,54", "none", P.BLACK, 2.5),
-        svg.circle(37, 34, 3.5, P.BLACK, stroke=None), svg.circle(59, 34, 3.5, P.BLACK, stroke=None),
+        svg.circle(37, 34, 3.5, P.BLACK, stroke=None),
+        svg.circle(59, 34, 3.5, P.BLACK, stroke=None),
         svg.path("M36,66 L48,72 L60,66 L60,78 L48,72 L36,78 Z", P.RED, sw=3),
     ]
     return w, h, b
