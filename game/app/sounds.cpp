@@ -1,0 +1,29 @@
+// One-shot sounds that overlap freely, and the voice sound of which only one plays at a time.
+#include "engine/core/director.h"
+#include "game/app/globals.h"
+#include "game/app/shared_helpers.h"
+
+namespace {
+unsigned playOnce(const std::string& file) {
+    return engine::Director::instance().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+}  // namespace
+
+void TapItem() {
+    playOnce("TapItem.mp3");
+}
+void TapButton() {
+    playOnce("TapButton.mp3");
+}
+void playSound(const std::string& file) {
+    playOnce(file);
+}
+
+void playSFX(const std::string& file) {
+    StopSFX();
+    SFX = playOnce(file);
+}
+
+void StopSFX() {
+    engine::Director::instance().audio().stopEffect(SFX);
+}

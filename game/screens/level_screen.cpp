@@ -1,0 +1,178 @@
+#include "game/screens/level_screen.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/actions/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/events/listeners.h"
+#include "game/app/globals.h"
+#include "game/app/shared_helpers.h"
+#include "game/bridge/bridge_class.h"
+#include "game/rooms/rooms.h"
+#include "game/screens/main_screen.h"
+#include "game/screens/touch_gate.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kTallOffset = 130;
+constexpr float kTallSqueeze = 0.8f;
+constexpr float kInputDelay = 2.0f;
+constexpr Vec2 kOffScreen{100000, 100000};
+
+// Tiles and name plates hang from the middle of their top edge.
+constexpr Vec2 kTilePositions[LevelScreen::kLevels] = {
+    {156, 724}, {520, 726}, {881, 723}, {501, 481}, {144, 233}, {503, 220}, {864, 229}};
+// How far a name plate sits below its tile (the art of plates 2 and 6 needs it).
+constexpr float kNameDrop[LevelScreen::kLevels] = {0, 20, 0, 0, 0, 10, 0};
+
+float randomBetween(float low, float high) {
+    return low + (high - low) * static_cast<float>(randomUnit());
+}
+
+std::string numbered(const char* pattern, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+Ref<Scene> roomScene(int level) {
+    switch (level) {
+        case 1:
+            return KidsRoom::createScene();
+        case 2:
+            return BedRoom::createScene();
+        case 3:
+            return LivingRoom::createScene();
+        case 4:
+            return Garden::createScene();
+        case 5:
+            return Kitchen::createScene();
+        case 6:
+            return Bathroom::createScene();
+        case 7:
+            return Toilet::createScene();
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+Ref<Scene> LevelScreen::createScene() {
+    Ref<Scene> scene = Scene::create();
+    Ref<LevelScreen> layer = makeRef<LevelScreen>();
+    if (layer->init()) scene->addChild(layer.get());
+    return scene;
+}
+
+bool LevelScreen::init() {
+    Director& director = Director::instance();
+    const bool landscape = director.isLandscape();
+    if (isIphone5) {
+        TallOffset = kTallOffset;
+        if (landscape)
+            setScale(kTallSqueeze, 1);
+        else
+            setScale(1, kTallSqueeze);
+    }
+    Background = createSprite(this, "Levelbg.png", director.canvasCentre(), 0, 1, 1);
+    // Every time the screen is built, a room returning to it included.
+    BridgeClass::ShowFullScreenAd();
+    TouchEndCount = 0;
+
+    for (int level = 1; level <= kLevels; ++level) {
+        Sprite* tile = createSprite(this, numbered("Level%d.png", level), kOffScreen, 0, 1, 1);
+        Sprite* name = createSprite(this, numbered("LevelName%d.png", level), kOffScreen, 0, 1, 1);
+        tile->setAnchor({0.5f, 1});
+        name->setAnchor({0.5f, 1});
+        LevelTiles.emplace_back(tile);
+        LevelNames.emplace_back(name);
+    }
+    Overlay = createSprite(this, "Level_BackHome.png", director.canvasCentre(), 0, 1, 1);
+    for (int i = 0; i < kLevels; ++i) {
+        LevelTiles[i]->setPosition(kTilePositions[i]);
+        LevelNames[i]->setPosition(kTilePositions[i] - Vec2(0, kNameDrop[i]));
+    }
+
+    HomeButton =
+        createSprite(this, "home.png", {70 - TallOffset, landscape ? 698.0f : 954.0f}, 0, 1, 1);
+    const float d1 = randomBetween(1, 2);
+    const float d2 = randomBetween(1, 2);
+    const float a1 = randomBetween(1, 5);
+    const float a2 = randomBetween(1, 5);
+    HomeButton->runAction(repeatForever(sequence(rotateTo(d1, a1), rotateTo(d2, -a2))));
+
+    if (whichLevel != 0) log("next%d", whichLevel - 1);
+    scheduleOnce("setTouchRegister", kInputDelay, [this](float) { setTouchRegister(); });
+    return true;
+}
+
+void LevelScreen::setTouchRegister() {
+    Ref<TouchListener> touch = TouchListener::create();
+    touch->swallowTouches = false;
+    touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    touch->onMoved = [this](const Touch& t) { onTouchMoved(t); };
+    touch->onEnded = [this](const Touch& t) { onTouchEnded(t); };
+    touch->onCancelled = [this](const Touch& t) { onTouchCancelled(t); };
+    Director::instance().events().addListener(touch.get(), this);
+
+    Ref<KeyboardListener> keys = KeyboardListener::create();
+    keys->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
+    Director::instance().events().addListener(keys.get(), this);
+}
+
+void LevelScreen::HoldTouchOFF(float seconds) {
+    screens::holdInputOff(*this, seconds);
+}
+void LevelScreen::EnableTouch() {
+    screens::enableInput();
+}
+void LevelScreen::DisableTouch() {
+    screens::disableInput();
+}
+
+bool LevelScreen::onTouchBegan(const Touch& touch) {
+    TouchPoint = screens::touchPointIn(*this, touch);
+    if (HomeButton->boundingBox().contains(TouchPoint)) {
+        TapButton();
+        TapEffect(HomeButton);
+        Director::instance().replaceSceneWithFade(MainScreen::createScene(), 1.0f);
+    }
+    // Every level is tested, so where two boxes overlap the higher level wins.
+    for (int i = 0; i < kLevels; ++i) {
+        if (!LevelTiles[i]->boundingBox().contains(TouchPoint) &&
+            !LevelNames[i]->boundingBox().contains(TouchPoint))
+            continue;
+        HoldTouchOFF(0.5f);
+        setParticle(this, LevelNames[i]->position(), false);
+        whichLevel = i + 1;
+        scheduleOnce("LevelRedirect", 0.5f, [this](float) { LevelRedirect(); });
+    }
+    return true;
+}
+
+void LevelScreen::LevelRedirect() {
+    Director& director = Director::instance();
+    director.audio().stopAllEffects();
+    if (Ref<Scene> room = roomScene(whichLevel)) director.replaceSceneWithFade(room.get(), 1.0f);
+}
+
+void LevelScreen::onTouchMoved(const Touch& touch) {
+    TouchPoint = screens::touchPointIn(*this, touch);
+}
+
+void LevelScreen::onTouchEnded(const Touch& touch) {
+    TouchPoint = screens::touchPointIn(*this, touch);
+    screens::logTouchEnd(TouchEndCount, TouchPoint);
+}
+
+void LevelScreen::onTouchCancelled(const Touch& touch) {
+    onTouchEnded(touch);
+}
+
+void LevelScreen::onKeyReleased(KeyCode key) {
+    if (key == KeyCode::Back)
+        Director::instance().replaceSceneWithFade(MainScreen::createScene(), 0.5f);
+}
