@@ -21,6 +21,7 @@ void ActionManager::kill(Entry& e) {
 }
 
 void ActionManager::removeAll(Node* target) {
+    if (target->runningActions_ == 0) return;  // most nodes run nothing: no scan
     for (auto& e : entries_)
         if (e.target == target) kill(e);
     for (auto& e : pending_)
@@ -46,22 +47,29 @@ void ActionManager::update(float dt) {
     updating_ = false;
     if (anyDead_) {
         anyDead_ = false;
-        // Actions die after the list is consistent: their callbacks may hold the last reference
-        // to a node, whose destructor comes back here.
-        std::vector<std::unique_ptr<Action>> graveyard;
-        auto dead = std::stable_partition(entries_.begin(), entries_.end(),
-                                          [](const Entry& e) { return !e.dead; });
-        for (auto it = dead; it != entries_.end(); ++it) graveyard.push_back(std::move(it->action));
-        entries_.erase(dead, entries_.end());
-        auto deadPending = std::stable_partition(pending_.begin(), pending_.end(),
-                                                 [](const Entry& e) { return !e.dead; });
-        for (auto it = deadPending; it != pending_.end(); ++it)
-            graveyard.push_back(std::move(it->action));
-        pending_.erase(deadPending, pending_.end());
-        graveyard.clear();
+        compact(entries_);
+        compact(pending_);
+        // Actions die after the lists are consistent: their callbacks may hold the last
+        // reference to a node, whose destructor comes back here.
+        graveyard_.clear();
     }
     for (auto& e : pending_) entries_.push_back(std::move(e));
     pending_.clear();
+}
+
+// Moves live entries forward in place; the dead ones' actions wait in the graveyard. Both
+// vectors keep their capacity, so a frame in which actions end allocates nothing once warm.
+void ActionManager::compact(std::vector<Entry>& list) {
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].dead) {
+            graveyard_.push_back(std::move(list[i].action));
+        } else {
+            if (kept != i) list[kept] = std::move(list[i]);
+            ++kept;
+        }
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
 void ActionManager::clear() {

@@ -24,9 +24,11 @@ private:
         bool dead = false;
     };
     void kill(Entry& e);
+    void compact(std::vector<Entry>& list);
 
     std::vector<Entry> entries_;
     std::vector<Entry> pending_;  // added while updating; they start stepping next tick
+    std::vector<std::unique_ptr<Action>> graveyard_;
     bool updating_ = false;
     bool anyDead_ = false;
 };

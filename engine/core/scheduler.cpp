@@ -87,14 +87,20 @@ void Scheduler::update(float dt) {
     }
     updating_ = false;
     if (anyDead) {
+        // In place, keeping capacity: a frame in which timers end allocates nothing once warm.
         // Callbacks die after the list is consistent: they may hold the last reference to a node
         // whose destructor comes back here.
-        std::vector<Callback> graveyard;
-        auto dead = std::stable_partition(timers_.begin(), timers_.end(),
-                                          [](const Timer& t) { return !t.dead; });
-        for (auto it = dead; it != timers_.end(); ++it) graveyard.push_back(std::move(it->cb));
-        timers_.erase(dead, timers_.end());
-        graveyard.clear();
+        size_t kept = 0;
+        for (size_t i = 0; i < timers_.size(); ++i) {
+            if (timers_[i].dead) {
+                graveyard_.push_back(std::move(timers_[i].cb));
+            } else {
+                if (kept != i) timers_[kept] = std::move(timers_[i]);
+                ++kept;
+            }
+        }
+        timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(kept), timers_.end());
+        graveyard_.clear();
     }
     for (auto& t : pending_) timers_.push_back(std::move(t));
     pending_.clear();

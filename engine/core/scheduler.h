@@ -42,6 +42,7 @@ private:
 
     std::vector<Timer> timers_;
     std::vector<Timer> pending_;  // added while updating; they start counting next tick
+    std::vector<Callback> graveyard_;
     bool updating_ = false;
 };
 

@@ -41,6 +41,10 @@ public:
     void update(float dt);
 
 private:
+    bool load(const std::string& file, std::string& error);
+    // Where the emitter is in the space its particles stay in (see PositionType).
+    Vec2 anchorNow() const;
+
     struct Impl;
     Impl* impl_;
 };

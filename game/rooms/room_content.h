@@ -5,17 +5,29 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
 
+// The spots have constructors so that a table lists only what differs from the usual.
 struct DustbinItemSpot {
+    DustbinItemSpot(std::string picture_, engine::Vec2 position_,
+                    std::optional<float> angle_ = std::nullopt)
+        : picture(std::move(picture_)), position(position_), angle(angle_) {}
     std::string picture;
     engine::Vec2 position;
     std::optional<float> angle;  // a fixed rotation instead of a random tilt
 };
 
 struct FixItemSpot {
+    FixItemSpot(std::string picture_, engine::Vec2 liesAt_, engine::Vec2 belongsAt_,
+                std::optional<float> angle_ = std::nullopt, bool placedByTap_ = false)
+        : picture(std::move(picture_)),
+          liesAt(liesAt_),
+          belongsAt(belongsAt_),
+          angle(angle_),
+          placedByTap(placedByTap_) {}
     std::string picture;
     engine::Vec2 liesAt;
     engine::Vec2 belongsAt;
@@ -24,11 +36,18 @@ struct FixItemSpot {
 };
 
 struct DustPatchSpot {
+    DustPatchSpot(std::string picture_, engine::Vec2 position_, bool flipped_ = false,
+                  bool tilted_ = false, engine::Vec2 hintOffset_ = {})
+        : picture(std::move(picture_)),
+          position(position_),
+          flipped(flipped_),
+          tilted(tilted_),
+          hintOffset(hintOffset_) {}
     std::string picture;
     engine::Vec2 position;
     bool flipped = false;
-    bool tilted = false;          // a random rotation in [60, 360) degrees
-    engine::Vec2 hintOffset;      // the hint's shift from the patch's centre
+    bool tilted = false;      // a random rotation in [60, 360) degrees
+    engine::Vec2 hintOffset;  // the hint's shift from the patch's centre
 };
 
 // Pictures drawn in two layers around the places of some fix items (the garden's planters).
@@ -54,14 +73,14 @@ struct RoomZOrders {
 };
 
 struct RoomContent {
-    std::string background;
-    std::vector<DustbinItemSpot> dustbinItems;
-    std::vector<FixItemSpot> fixItems;
-    std::vector<DustPatchSpot> whiteDust;  // patch k of the room is entry k - 1
-    std::vector<DustPatchSpot> wallDust;
-    std::vector<DustPatchSpot> floorDust;
-    std::vector<SceneryPiece> scenery;
-    RoomZOrders z;
+    std::string background{};
+    std::vector<DustbinItemSpot> dustbinItems{};
+    std::vector<FixItemSpot> fixItems{};
+    std::vector<DustPatchSpot> whiteDust{};  // patch k of the room is entry k - 1
+    std::vector<DustPatchSpot> wallDust{};
+    std::vector<DustPatchSpot> floorDust{};
+    std::vector<SceneryPiece> scenery{};
+    RoomZOrders z{};
     DustHintStyle dustHints = DustHintStyle::Spin;
 
     // Panel column: the y the slots are created at (the spare slot 1 has its own), the tools'
@@ -82,10 +101,19 @@ struct RoomContent {
     bool nextButtonParked = false;  // the last room has nowhere to go
 
     // Log variants.
-    const char* throwLog = nullptr;     // after each throw, with the new item count
+    const char* throwLog = nullptr;        // after each throw, with the new item count
     const char* placeLog = "itemcount%d";  // after each fix item is put in place, or null
     const char* touchEndLog = "BoxItemPos[%d]=Vec2(%0.2f,%0.2f);";
     int firstTouchLogNumber = 0;
 
     int nextLevel = 0;  // 1..7, 0 for none
 };
+
+// The seven rooms' tables, one per room file.
+RoomContent kidsRoomContent();
+RoomContent bedRoomContent();
+RoomContent livingRoomContent();
+RoomContent gardenContent();
+RoomContent kitchenContent();
+RoomContent bathroomContent();
+RoomContent toiletContent();

@@ -1,0 +1,134 @@
+// Frame time (update plus drawing) of rotated, tinted sprites headless through the engine, against
+// a plain SDL loop that draws the same quads with one SDL_RenderGeometry call.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "engine/actions/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/sprite.h"
+
+namespace {
+
+using namespace engine;
+
+std::unique_ptr<Platform> gPlatform;
+
+// A 64-pixel soft dot, premultiplied like the texture cache makes them.
+Ref<Texture> softDot() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float d = std::hypot(x - 31.5f, y - 31.5f) / 32;
+            const auto a = static_cast<uint8_t>(std::max(0.0f, 1 - d) * 255);
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = p[1] = p[2] = p[3] = a;
+        }
+    return makeRef<Texture>("dot", 64, 64, s);
+}
+
+// Waits for the GPU so a frame's time includes its drawing, in both loops alike.
+void finishFrame(SDL_Renderer* r) {
+    uint32_t pixel;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Director& director = Director::instance();
+    auto scene = Scene::create();
+    Ref<Texture> dot = softDot();
+    for (int i = 0; i < count; ++i) {
+        auto sprite = makeRef<Sprite>(dot);
+        sprite->setPosition(static_cast<float>(i * 37 % 1024), static_cast<float>(i * 53 % 768));
+        sprite->setColor({255, static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13)});
+        sprite->setOpacity(200);
+        sprite->runAction(repeatForever(rotateBy(2, 360)));
+        scene->addChild(sprite);
+    }
+    director.runWithScene(scene);
+    for (int i = 0; i < 10; ++i) director.tick(1.0f / 60), gPlatform->drawFrame();
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        director.tick(1.0f / 60);
+        gPlatform->drawFrame();
+        finishFrame(Renderer::current()->sdl());
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = gPlatform->lastDrawCalls();
+    director.runWithScene(nullptr);
+}
+
+void BM_PlainSdlFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    SDL_Renderer* r = Renderer::current()->sdl();
+    Ref<Texture> dot = softDot();
+    SDL_Texture* texture =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    SDL_UpdateTexture(texture, nullptr, dot->pixels()->pixels, dot->pixels()->pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex> vertices(static_cast<size_t>(count) * 4);
+    std::vector<int> indices;
+    for (int i = 0; i < count; ++i)
+        for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(i * 4 + k);
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 3;  // the same turn a frame as the engine's sprites
+        for (int i = 0; i < count; ++i) {
+            const float x = static_cast<float>(i * 37 % 1024),
+                        y = 768 - static_cast<float>(i * 53 % 768);
+            const float c = std::cos(angle * 0.01745f) * 32, s = std::sin(angle * 0.01745f) * 32;
+            const SDL_Color colour{255, static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13),
+                                   200};
+            const float corner[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+            for (int k = 0; k < 4; ++k) {
+                const float cx = corner[k][0], cy = corner[k][1];
+                vertices[i * 4 + k] = {{x + cx * c - cy * s, y + cx * s + cy * c},
+                                       colour,
+                                       {(cx + 1) / 2, (cy + 1) / 2}};
+            }
+        }
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderPresent(r);
+        finishFrame(r);
+    }
+    SDL_DestroyTexture(texture);
+}
+
+BENCHMARK(BM_EngineFrame)->Arg(300)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSdlFrame)->Arg(300)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setConsoleLog(false);
+    std::string error;
+    PlatformOptions options;
+    options.headless = true;
+    options.sound = false;
+    gPlatform = Platform::open(options, error);
+    if (!gPlatform) {
+        std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+        return 1;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(Renderer::current()->sdl(), &info);
+    std::fprintf(stderr, "renderer: %s\n", info.name);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Director::instance().reset();
+    gPlatform.reset();
+    return 0;
+}

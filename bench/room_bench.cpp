@@ -1,0 +1,147 @@
+// The Kids room: building it (pictures decoded for the first visit, cached for a repeat visit)
+// and one frame with every hint active (game tick plus filling the draw list), with the heap
+// allocations of a steady frame, one in which no hint run starts, and of a whole run cycle.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/director.h"
+#include "engine/core/draw_list.h"
+#include "engine/core/log.h"
+#include "game/app/globals.h"
+#include "game/rooms/rooms.h"
+
+// Every heap allocation of the program is counted. The deletes stay out of line so that the
+// compiler never pairs an inlined free() with a new-expression (a false mismatch warning).
+std::atomic<long> gAllocations{0};
+
+__attribute__((noinline)) void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept {
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace engine;
+
+constexpr float kStep = 1.0f / 60;
+
+void freshDirector() {
+    Director& director = Director::instance();
+    director.reset();
+    director.files().clearSearchPaths();
+    director.files().addSearchPath(TIDY_ASSET_DIR);
+    isIphone5 = true;  // launch sets it on every device
+}
+
+Room* roomOf(Scene* scene) {
+    return static_cast<Room*>(scene->children()[0].get());
+}
+
+void BM_KidsRoomBuildFirstVisit(benchmark::State& state) {
+    setConsoleLog(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshDirector();  // an empty picture cache
+        state.ResumeTiming();
+        Ref<Scene> scene = KidsRoom::createScene();
+        benchmark::DoNotOptimize(scene.get());
+    }
+    Director::instance().reset();
+}
+
+void BM_KidsRoomBuildRepeatVisit(benchmark::State& state) {
+    setConsoleLog(false);
+    freshDirector();
+    Ref<Scene> warm = KidsRoom::createScene();  // the first visit decodes the pictures
+    for (auto _ : state) {
+        Ref<Scene> scene = KidsRoom::createScene();
+        benchmark::DoNotOptimize(scene.get());
+    }
+    Director::instance().reset();
+}
+
+// Every hint at once: a hint run on every item, the target hint and all twelve dust hints
+// shown; then frames go by until just after a run, so the next runs are 3 s apart.
+Room* kidsRoomWithEveryHint() {
+    freshDirector();
+    Director& director = Director::instance();
+    director.runWithScene(KidsRoom::createScene());
+    Room* room = roomOf(director.runningScene());
+    director.tick(kStep);
+    room->LevelComplete();  // hint runs every 3 s from now
+    room->ShowIndication();
+    room->TargetIndication->setOpacity(255);
+    for (int k = 1; k <= 4; ++k) {
+        room->WhiteDustIndication[k]->setOpacity(255);
+        room->WallDustIndication[k]->setOpacity(255);
+        room->FloorDustIndication[k]->setOpacity(255);
+    }
+    for (int i = 0; i < 60 * 10; ++i) director.tick(kStep);
+    return room;
+}
+
+void BM_KidsRoomFrameEveryHint(benchmark::State& state) {
+    setConsoleLog(false);
+    kidsRoomWithEveryHint();
+    Director& director = Director::instance();
+    DrawList list;
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        director.tick(kStep);
+        list.clear();
+        collectDrawList(*director.runningScene(), list);
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["quads"] = static_cast<double>(list.vertices().size() / 4);
+    state.counters["batches"] = static_cast<double>(list.batches().size());
+    director.reset();
+}
+
+// 30 s of frames counted one by one: which frames allocate, and how much. A frame in which a
+// hint run starts allocates that run's actions (one frame in 180); the frames in which the
+// engine retires finished actions (a hint's flash ending) allocate inside the engine's action
+// manager; every other frame allocates nothing.
+void BM_KidsRoomSteadyFrameAllocations(benchmark::State& state) {
+    setConsoleLog(false);
+    kidsRoomWithEveryHint();
+    Director& director = Director::instance();
+    DrawList list;
+    long allocatingFrames = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = gAllocations.load();
+        director.tick(kStep);
+        list.clear();
+        collectDrawList(*director.runningScene(), list);
+        const long made = gAllocations.load() - before;
+        allocatingFrames += made > 0;
+        allocations += made;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["frames"] = frames;
+    state.counters["frames_that_allocated"] = static_cast<double>(allocatingFrames);
+    state.counters["hint_runs"] = frames / 180;
+    state.counters["allocs_per_allocating_frame"] =
+        allocatingFrames ? static_cast<double>(allocations) / allocatingFrames : 0.0;
+    director.reset();
+}
+
+BENCHMARK(BM_KidsRoomBuildFirstVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KidsRoomBuildRepeatVisit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KidsRoomFrameEveryHint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KidsRoomSteadyFrameAllocations)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,64 @@
+#include "desktop/desktop_host.h"
+
+#include <filesystem>
+
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+
+namespace desktop {
+
+using engine::Director;
+using engine::log;
+
+void DesktopHost::callStaticVoid(const std::string& classPath, const std::string& method,
+                                 const std::string& signature) {
+    // Every method of the activity is a static void method without arguments.
+    if (signature != "()V") {
+        log("DesktopHost: no static method %s%s on %s", method.c_str(), signature.c_str(),
+            classPath.c_str());
+        return;
+    }
+    if (method == "requestNewInterstitial") {
+        interstitialLoaded_ = true;
+        log("DesktopHost: interstitial requested");
+    } else if (method == "ShowFullScreenAd") {
+        if (interstitialLoaded_) {
+            interstitialLoaded_ = false;  // an interstitial is shown once
+            log("DesktopHost: showing interstitial");
+        } else {
+            log("DesktopHost: no interstitial loaded to show");
+        }
+    } else if (method == "ShowRewardedVideo") {
+        log("DesktopHost: showing rewarded video");
+        // A key per video, so every request gets its own answer.
+        const std::string key = "desktop-host-video-" + std::to_string(++videos_);
+        Director::instance().scheduler().scheduleOnce(
+            nullptr, key, kAnswerDelay, [answer = answers_.rewardedVideoClosed](float) {
+                log("DesktopHost: rewarded video closed");
+                if (answer) answer(true);
+            });
+    } else if (method == "openShare") {
+        const std::string path =
+            Director::instance().files().writablePath() + "imageNameToSave.png";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec))
+            log("DesktopHost: sharing %s", path.c_str());
+        else
+            log("DesktopHost: nothing to share, %s is missing", path.c_str());
+    } else if (method == "openURL") {
+        log("DesktopHost: opening the more games page");
+    } else {
+        log("DesktopHost: no static method %s%s on %s", method.c_str(), signature.c_str(),
+            classPath.c_str());
+    }
+}
+
+void DesktopHost::loadBanner() {
+    Director::instance().scheduler().scheduleOnce(nullptr, "desktop-host-banner", kAnswerDelay,
+                                                  [answer = answers_.scaleMyView](float) {
+                                                      log("DesktopHost: banner loaded");
+                                                      if (answer) answer(true);
+                                                  });
+}
+
+}  // namespace desktop

@@ -1,0 +1,39 @@
+// The runner's command line: what a person or a test asks of one run of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct RunnerOptions {
+    int width = 1024;
+    int height = 768;
+    bool headless = false;
+    std::string dataDir;    // empty: the per-user data folder
+    std::string assetsDir;  // empty: only the project's asset folder
+    std::string logFile;
+    std::optional<uint64_t> seed;  // none: from the clock
+    bool fixedStep = false;
+    std::string scriptFile;
+    std::string recordFile;
+    std::optional<double> quitAfter;  // game seconds
+    bool banner = false;
+    bool sound = true;
+    bool help = false;
+};
+
+// Fills options from the arguments (without the program name). Returns false with a message
+// naming the bad option when an option is unknown, lacks its value or has a malformed one.
+bool parseOptions(const std::vector<std::string>& args, RunnerOptions& options, std::string& error);
+
+// The text of --help.
+std::string helpText();
+
+// The per-user data folder: $XDG_DATA_HOME/tidy-rooms, else ~/.local/share/tidy-rooms, else
+// empty when neither variable is set.
+std::string defaultDataDir();
+
+}  // namespace desktop

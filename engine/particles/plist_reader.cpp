@@ -1,0 +1,133 @@
+#include "engine/particles/plist_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <pugixml.hpp>
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kLargestFile = 1 << 20;
+
+bool isIgnorable(const pugi::xml_node& n) {
+    return n.type() != pugi::node_element;  // comments, stray text
+}
+
+bool parseNumber(const pugi::xml_node& node, bool integer, double& out, std::string& error) {
+    const char* text = node.child_value();
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
+    const char* end = text + std::strlen(text);
+    while (end > text && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' || end[-1] == '\r'))
+        --end;
+    if (*text == '+') ++text;  // from_chars takes only a minus sign
+    double value = 0;
+    const auto [stop, ec] = std::from_chars(text, end, value);
+    if (text == end || ec == std::errc::invalid_argument || stop != end) {
+        error = "\"" + std::string(node.child_value()) + "\" is not a number";
+        return false;
+    }
+    if (ec == std::errc::result_out_of_range || !std::isfinite(value) ||
+        std::fabs(value) > kPlistLargestNumber) {
+        error = "the number " + std::string(text, end) + " is out of range";
+        return false;
+    }
+    if (integer && value != std::floor(value)) {
+        error = "\"" + std::string(text, end) + "\" is not an integer";
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error) {
+    const std::string_view kind = node.name();
+    if (kind == "real" || kind == "integer") {
+        out.kind = PlistValue::Kind::Number;
+        return parseNumber(node, kind == "integer", out.number, error);
+    }
+    if (kind == "string") {
+        out.kind = PlistValue::Kind::String;
+        out.text = node.child_value();
+        return true;
+    }
+    if (kind == "true" || kind == "false") {
+        out.kind = PlistValue::Kind::Boolean;
+        out.flag = kind == "true";
+        return true;
+    }
+    error = "<" + std::string(kind) + "> values are not supported";
+    return false;
+}
+
+}  // namespace
+
+bool readPlist(const char* text, size_t length, PlistDict& out, std::string& error) {
+    out.clear();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(text, length);
+    if (!parsed) {
+        error = std::string("not well-formed XML (") + parsed.description() + " at byte " +
+                std::to_string(parsed.offset) + ")";
+        return false;
+    }
+    pugi::xml_node dict = doc.document_element();
+    if (std::string_view(dict.name()) == "plist") dict = dict.child("dict");
+    if (!dict || std::string_view(dict.name()) != "dict") {
+        error = "no <dict> at the top level";
+        return false;
+    }
+    // Keys and values alternate: <key>name</key><real>1</real> ...
+    for (pugi::xml_node n = dict.first_child(); n; n = n.next_sibling()) {
+        if (isIgnorable(n)) continue;
+        if (std::string_view(n.name()) != "key") {
+            error = "a <" + std::string(n.name()) + "> without a <key> before it";
+            return false;
+        }
+        const std::string key = n.child_value();
+        pugi::xml_node value = n.next_sibling();
+        while (value && isIgnorable(value)) value = value.next_sibling();
+        if (!value || std::string_view(value.name()) == "key") {
+            error = "the key \"" + key + "\" has no value";
+            return false;
+        }
+        PlistValue parsedValue;
+        if (!parseValue(value, parsedValue, error)) {
+            error = "the key \"" + key + "\": " + error;
+            return false;
+        }
+        out[key] = std::move(parsedValue);
+        n = value;
+    }
+    return true;
+}
+
+bool readPlistFile(const std::string& path, PlistDict& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size < 0) {
+        error = "cannot read the file";
+        return false;
+    }
+    if (static_cast<size_t>(size) > kLargestFile) {
+        error = "the file is larger than 1 MB";
+        return false;
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in.read(text.data(), size)) {
+        error = "cannot read the file";
+        return false;
+    }
+    const size_t length = text.size();
+    return readPlist(text.data(), length, out, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// Platform::open: SDL, the window, an accelerated renderer, the view and the sound backend.
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/audio/mixer_audio.h"
+#include "engine/audio/recording_audio.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/platform/sdl_platform.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+namespace {
+
+std::string sdlError(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::string& error) {
+    if (options.width <= 0 || options.height <= 0) {
+        error = "the window size must be positive";
+        return nullptr;
+    }
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);  // headless never uses a sound device
+    }
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (options.sound ? SDL_INIT_AUDIO : 0);
+    if (SDL_Init(systems) != 0) {
+        error = sdlError("cannot start SDL");
+        return nullptr;
+    }
+    const Uint32 windowFlags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, windowFlags);
+    if (!window) {
+        error = sdlError("cannot create the window");
+        SDL_Quit();
+        return nullptr;
+    }
+    // Never SDL's software renderer: it is far too slow for a frame of the game.
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (!options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    if (!sdlRenderer) {
+        error = sdlError("cannot create an accelerated renderer");
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    auto platform = std::make_unique<SdlPlatform>(window, std::make_unique<Renderer>(sdlRenderer));
+
+    Director& director = Director::instance();
+    const Size size = platform->windowSize();
+    director.setView(View::create("gameView", size));
+    if (!options.sound) {
+        auto recording = std::make_unique<RecordingAudio>();
+        platform->setInstalledAudio(recording.get());
+        director.audio().setBackend(std::move(recording));
+    } else if (auto mixer = MixerAudio::open(error)) {
+        platform->setInstalledAudio(mixer.get());
+        director.audio().setBackend(std::move(mixer));
+    } else {
+        // The game is still worth playing without sound.
+        log("No sound: %s", error.c_str());
+        director.audio().setBackend(nullptr);
+        error.clear();
+    }
+    return platform;
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/platform/sdl_platform.h"
+
+#include <SDL.h>
+
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/render/png_file.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer)
+    : window_(window), renderer_(std::move(renderer)) {
+    Renderer::setCurrent(renderer_.get());
+}
+
+SdlPlatform::~SdlPlatform() {
+    // The sound backend and the renderer go before the devices they use.
+    Director& director = Director::instance();
+    if (audio_ && director.audio().backend() == audio_) director.audio().setBackend(nullptr);
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlPlatform::pollInput(PlatformInput& input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event, input);
+}
+
+void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || pressed_) break;
+            pressed_ = true;
+            lastPoint_ =
+                Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            input.touchDown(lastPoint_);
+            break;
+        case SDL_MOUSEMOTION: {
+            if (!pressed_) break;
+            lastPoint_ =
+                Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            const Size size = windowSize();
+            // SDL keeps reporting a held button outside the window; the finger has left.
+            if (lastPoint_.x < 0 || lastPoint_.y < 0 || lastPoint_.x >= size.width ||
+                lastPoint_.y >= size.height) {
+                pressed_ = false;
+                input.touchCancel(lastPoint_);
+            } else {
+                input.touchMove(lastPoint_);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
+            pressed_ = false;
+            lastPoint_ =
+                Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            input.touchUp(lastPoint_);
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                event.key.keysym.sym == SDLK_AC_BACK)
+                input.backKey();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_LEAVE:
+                    if (pressed_) {
+                        pressed_ = false;
+                        input.touchCancel(lastPoint_);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    setForeground(false, input);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    setForeground(true, input);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_QUIT:
+            input.quit();
+            break;
+        default:
+            break;
+    }
+}
+
+// Minimising also takes the focus away: the game hears of each change once.
+void SdlPlatform::setForeground(bool on, PlatformInput& input) {
+    if (on == foreground_) return;
+    foreground_ = on;
+    if (on)
+        input.focusGained();
+    else
+        input.focusLost();
+}
+
+void SdlPlatform::drawFrame() {
+    renderer_->drawFrame();
+    SDL_RenderPresent(renderer_->sdl());
+}
+
+bool SdlPlatform::saveScreenshot(const std::string& path) {
+    // The window's buffer is undefined after a present, so the frame is drawn again; nothing
+    // has moved since the last drawFrame.
+    renderer_->drawFrame();
+    int w = 0, h = 0;
+    renderer_->outputSize(w, h);
+    SDL_Surface* pixels = renderer_->readPixels(w, h);
+    if (!pixels) return false;
+    std::string error;
+    const bool saved = savePngAtomically(pixels, path, false, error);
+    SDL_FreeSurface(pixels);
+    if (!saved) log("Cannot save the screenshot \"%s\": %s", path.c_str(), error.c_str());
+    return saved;
+}
+
+Size SdlPlatform::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+int SdlPlatform::lastDrawCalls() const {
+    return renderer_->lastDrawCalls();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// The SDL side of the platform: the window, its renderer and the input state between polls.
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/platform.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class AudioBackend;
+class Renderer;
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer);
+    ~SdlPlatform() override;
+
+    void pollInput(PlatformInput& input) override;
+    void drawFrame() override;
+    bool saveScreenshot(const std::string& path) override;
+    Size windowSize() const override;
+    int lastDrawCalls() const override;
+
+    // The sound backend this platform gave the director, taken back when it closes.
+    void setInstalledAudio(const AudioBackend* backend) { audio_ = backend; }
+
+private:
+    void handle(const SDL_Event& event, PlatformInput& input);
+    void setForeground(bool on, PlatformInput& input);
+
+    SDL_Window* window_;
+    std::unique_ptr<Renderer> renderer_;
+    const AudioBackend* audio_ = nullptr;
+    bool pressed_ = false;  // the left button is down: the finger is on the screen
+    Vec2 lastPoint_;
+    bool foreground_ = true;
+};
+
+}  // namespace engine

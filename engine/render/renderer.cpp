@@ -1,0 +1,173 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/core/texture.h"
+
+namespace engine {
+
+namespace {
+
+Renderer* gCurrent = nullptr;
+uint64_t gNextId = 1;
+std::vector<uint64_t> gAlive;  // ids of the renderers that exist
+
+// What a texture keeps of its upload: the SDL texture and the renderer that owns it. SDL frees
+// a renderer's textures with it, so a texture outliving its renderer must not free them again.
+struct GpuTexture {
+    SDL_Texture* texture;
+    uint64_t owner;
+};
+
+void destroyGpuTexture(void* slot) {
+    auto* gpu = static_cast<GpuTexture*>(slot);
+    if (Renderer::isAlive(gpu->owner)) SDL_DestroyTexture(gpu->texture);
+    delete gpu;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), id_(gNextId++) {
+    gAlive.push_back(id_);
+    // Pictures and vertex colours are premultiplied by alpha.
+    normalBlend_ = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    additiveBlend_ = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Renderer::~Renderer() {
+    if (gCurrent == this) gCurrent = nullptr;
+    gAlive.erase(std::remove(gAlive.begin(), gAlive.end(), id_), gAlive.end());
+    SDL_DestroyRenderer(sdl_);
+}
+
+Renderer* Renderer::current() {
+    return gCurrent;
+}
+void Renderer::setCurrent(Renderer* renderer) {
+    gCurrent = renderer;
+}
+bool Renderer::isAlive(uint64_t id) {
+    return std::find(gAlive.begin(), gAlive.end(), id) != gAlive.end();
+}
+
+void Renderer::drawFrame() {
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    Director& director = Director::instance();
+    lastDrawCalls_ = 0;
+    if (const Scene* scene = director.sceneToDraw())
+        lastDrawCalls_ = drawTree(*scene, director.canvasSize(), w, h);
+    if (const float blackness = director.fadeBlackness(); blackness > 0) {
+        drawFade(blackness, w, h);
+        ++lastDrawCalls_;
+    }
+}
+
+int Renderer::drawTree(const Node& root, Size canvas, int outputWidth, int outputHeight) {
+    collectDrawList(root, list_);
+    return drawList(list_, canvas, outputWidth, outputHeight);
+}
+
+int Renderer::drawList(const DrawList& list, Size canvas, int outputWidth, int outputHeight) {
+    // Exact fit, y flipped: canvas y runs up, window rows run down.
+    const float sx = outputWidth / canvas.width, sy = outputHeight / canvas.height;
+    const auto& in = list.vertices();
+    vertices_.resize(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        const DrawVertex& v = in[i];
+        vertices_[i] = {{v.x * sx, outputHeight - v.y * sy}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+    }
+    const int* indices = list.indices().data();
+    int calls = 0;
+    for (const DrawBatch& batch : list.batches()) {
+        SDL_Texture* texture = nullptr;
+        if (batch.texture) {
+            texture = gpuTexture(*batch.texture);
+            if (!texture) continue;  // could not be uploaded; already logged
+        }
+        setBlend(texture, batch.blend);
+        SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices + batch.firstIndex, batch.indexCount);
+        ++calls;
+    }
+    return calls;
+}
+
+void Renderer::drawFade(float blackness, int w, int h) {
+    const auto a = static_cast<uint8_t>(std::clamp(blackness, 0.0f, 1.0f) * 255 + 0.5f);
+    const SDL_Color black{0, 0, 0, a};  // premultiplied: black stays black at any alpha
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const SDL_Vertex quad[4] = {{{0, 0}, black, {0, 0}},
+                                {{fw, 0}, black, {0, 0}},
+                                {{0, fh}, black, {0, 0}},
+                                {{fw, fh}, black, {0, 0}}};
+    const int indices[6] = {0, 1, 2, 2, 1, 3};
+    setBlend(nullptr, BlendMode::Normal);
+    SDL_RenderGeometry(sdl_, nullptr, quad, 4, indices, 6);
+}
+
+void Renderer::setBlend(SDL_Texture* texture, BlendMode blend) {
+    const auto mode =
+        static_cast<SDL_BlendMode>(blend == BlendMode::Additive ? additiveBlend_ : normalBlend_);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+}
+
+SDL_Texture* Renderer::gpuTexture(const Texture& constTexture) {
+    // The upload is the texture's lazily made GPU copy, not a change of the picture.
+    auto& texture = const_cast<Texture&>(constTexture);
+    if (texture.gpu) {
+        auto* gpu = static_cast<GpuTexture*>(texture.gpu);
+        if (gpu->owner == id_) return gpu->texture;
+        if (!texture.pixels()) return nullptr;  // made by a renderer that is gone
+        destroyGpuTexture(gpu);
+        texture.gpu = nullptr;
+    }
+    SDL_Surface* pixels = texture.pixels();
+    if (!pixels) return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          pixels->w, pixels->h);
+    if (!made || SDL_UpdateTexture(made, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        log("Cannot upload picture \"%s\": %s", texture.name().c_str(), SDL_GetError());
+        if (made) SDL_DestroyTexture(made);
+        texture.releasePixels();  // a failed upload is not retried every frame
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    texture.gpu = new GpuTexture{made, id_};
+    texture.destroyGpu = destroyGpuTexture;
+    texture.releasePixels();
+    return made;
+}
+
+void Renderer::outputSize(int& width, int& height) const {
+    SDL_GetRendererOutputSize(sdl_, &width, &height);
+}
+
+SDL_Surface* Renderer::readPixels(int w, int h) const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        log("Cannot read the frame: %s", SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        log("Cannot read the frame: %s", SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+}  // namespace engine

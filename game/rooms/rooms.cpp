@@ -1,0 +1,61 @@
+// Each room class is the room base over its table; the tables live in the rooms' own files.
+#include "game/rooms/rooms.h"
+
+using engine::Ref;
+using engine::Scene;
+
+KidsRoom::KidsRoom() : Room(kidsRoomContent()) {}
+BedRoom::BedRoom() : Room(bedRoomContent()) {}
+LivingRoom::LivingRoom() : Room(livingRoomContent()) {}
+Garden::Garden() : Room(gardenContent()) {}
+Kitchen::Kitchen() : Room(kitchenContent()) {}
+Bathroom::Bathroom() : Room(bathroomContent()) {}
+Toilet::Toilet() : Room(toiletContent()) {}
+
+Ref<Scene> KidsRoom::createScene() {
+    return createSceneWith<KidsRoom>();
+}
+Ref<Scene> BedRoom::createScene() {
+    return createSceneWith<BedRoom>();
+}
+Ref<Scene> LivingRoom::createScene() {
+    return createSceneWith<LivingRoom>();
+}
+Ref<Scene> Garden::createScene() {
+    return createSceneWith<Garden>();
+}
+Ref<Scene> Kitchen::createScene() {
+    return createSceneWith<Kitchen>();
+}
+Ref<Scene> Bathroom::createScene() {
+    return createSceneWith<Bathroom>();
+}
+Ref<Scene> Toilet::createScene() {
+    return createSceneWith<Toilet>();
+}
+
+// The table lists the back and front picture of kabat 1, then of kabat 2.
+void Garden::sceneryCreated(std::size_t index, engine::Sprite* piece) {
+    if (index < 4) Kabat[1 + index / 2][1 + index % 2] = piece;
+}
+
+Ref<Scene> createRoomScene(int level) {
+    switch (level) {
+        case 1:
+            return KidsRoom::createScene();
+        case 2:
+            return BedRoom::createScene();
+        case 3:
+            return LivingRoom::createScene();
+        case 4:
+            return Garden::createScene();
+        case 5:
+            return Kitchen::createScene();
+        case 6:
+            return Bathroom::createScene();
+        case 7:
+            return Toilet::createScene();
+        default:
+            return nullptr;
+    }
+}

@@ -1,0 +1,44 @@
+// Writes the end-to-end input scripts that play the rooms to completion, from the rooms' own
+// content tables, so that the scripts follow the tables when a number changes. The scripts are
+// committed; this program only makes them again:
+//   room_script ASSET_DIR OUT_DIR
+// writes OUT_DIR/<room>.script for the six rooms after the kids room and OUT_DIR/whole_game.script.
+//
+// Every touch is aimed at a point that is right whatever an item's random tilt: an item's centre
+// to pick it, the point that puts its centre (or the carried copy's centre) on its target, a
+// tool's box centre at rest. Rooms are squeezed to 0.8 in x about x = 512 and their dustbin
+// column shifted by 130 points, as launch sets the tall-screen layout on every device.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/tools/room_plan.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: room_script ASSET_DIR OUT_DIR\n";
+        return 2;
+    }
+    try {
+        const e2e::PictureSizes sizes(argv[1]);
+        const std::string out = argv[2];
+        for (const e2e::RoomEntry& room : e2e::rooms()) {
+            if (room.level == 1) continue;  // the kids room's script is its own developer's
+            std::ofstream file(out + "/" + room.name + ".script");
+            e2e::ScriptWriter script(file);
+            e2e::writeRoomScript(script, room, sizes);
+            if (!file) throw std::runtime_error("cannot write " + room.name + ".script");
+        }
+        std::ofstream file(out + "/whole_game.script");
+        e2e::ScriptWriter script(file);
+        e2e::writeWholeGameScript(script, sizes);
+        if (!file) throw std::runtime_error("cannot write whole_game.script");
+    } catch (const std::exception& e) {
+        std::cerr << "room_script: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

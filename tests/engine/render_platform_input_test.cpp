@@ -1,0 +1,103 @@
+// Window events turned into the platform's input calls: the mouse as the finger, keys, focus.
+#include <vector>
+
+#include "render_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Recorded : PlatformInput {
+    std::vector<std::string> calls;
+    void note(const char* what, Vec2 p) {
+        calls.push_back(std::string(what) + " " + std::to_string(int(p.x)) + "," +
+                        std::to_string(int(p.y)));
+    }
+    void touchDown(Vec2 v) override { note("down", v); }
+    void touchMove(Vec2 v) override { note("move", v); }
+    void touchUp(Vec2 v) override { note("up", v); }
+    void touchCancel(Vec2 v) override { note("cancel", v); }
+    void backKey() override { calls.push_back("back"); }
+    void focusLost() override { calls.push_back("focusLost"); }
+    void focusGained() override { calls.push_back("focusGained"); }
+    void quit() override { calls.push_back("quit"); }
+};
+
+void pushMouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x, e.motion.y = y;
+    } else {
+        e.button.x = x, e.button.y = y, e.button.button = button;
+    }
+    SDL_PushEvent(&e);
+}
+void pushKeyUp(SDL_Keycode key, Uint32 type = SDL_KEYUP) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+void pushWindow(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+class PlatformInputTest : public RenderTest {
+protected:
+    std::vector<std::string> poll() {
+        Recorded r;
+        platform_->pollInput(r);
+        return r.calls;
+    }
+    void SetUp() override {
+        RenderTest::SetUp();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(PlatformInputTest, LeftButtonIsTheFinger) {
+    pushMouse(SDL_MOUSEMOTION, 5, 5);  // hovering is not touching
+    pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 11, 21, SDL_BUTTON_RIGHT);
+    pushMouse(SDL_MOUSEMOTION, 30, 40);
+    pushMouse(SDL_MOUSEBUTTONUP, 31, 41);
+    pushMouse(SDL_MOUSEMOTION, 50, 60);
+    EXPECT_EQ(poll(), (Calls{"down 10,20", "move 30,40", "up 31,41"}));
+}
+
+TEST_F(PlatformInputTest, LeavingTheWindowWhilePressedCancelsTheTouch) {
+    pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    pushMouse(SDL_MOUSEMOTION, -3, 40);
+    pushMouse(SDL_MOUSEMOTION, 30, 40);
+    pushMouse(SDL_MOUSEBUTTONUP, 30, 40);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    pushWindow(SDL_WINDOWEVENT_LEAVE);
+    EXPECT_EQ(poll(), (Calls{"down 10,20", "cancel -3,40", "down 100,100", "cancel 100,100"}));
+}
+
+TEST_F(PlatformInputTest, EscapeAndBackspaceAreTheBackKeyOnRelease) {
+    pushKeyUp(SDLK_ESCAPE, SDL_KEYDOWN);
+    pushKeyUp(SDLK_ESCAPE);
+    pushKeyUp(SDLK_BACKSPACE);
+    pushKeyUp(SDLK_a);
+    EXPECT_EQ(poll(), (Calls{"back", "back"}));
+}
+
+TEST_F(PlatformInputTest, FocusChangesAreReportedOnceAndCloseQuits) {
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(poll(), (Calls{"focusLost", "focusGained", "quit"}));
+}
+
+}  // namespace
