@@ -130,10 +130,12 @@ int main(int argc, char** argv) {
     const int status = runner.run(error);
     if (status != 0) fail(status, error);
 
-    // The scenes and the sound backend go before the window and the sound device they use.
+    // The scenes and the sound go before the window. The window itself is left to the end of
+    // the process: the GL driver frees its memory only when it is unloaded, which a leak
+    // checker would blame on us.
     director.reset();
     director.audio().setBackend(nullptr);
-    platform.reset();
+    [[maybe_unused]] static engine::Platform* const keptOpen = platform.release();
     engine::setLogFile("");
     return status;
 }

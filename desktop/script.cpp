@@ -23,8 +23,22 @@ bool toNumber(const std::string& word, double& value) {
     return !word.empty() && end == word.c_str() + word.size() && std::isfinite(value);
 }
 
-// Shortest decimal text of a value to a millionth ("1.5", "0.016667", "300").
-std::string decimal(double v) {
+// A point's coordinate as the shortest decimal that reads back as the same float, so a
+// recorded touch lands on exactly the same spot ("100.5", "0.33333334").
+std::string coordinate(float v) {
+    char buf[64];
+    for (int precision = 6; precision <= 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+        if (static_cast<float>(std::strtod(buf, nullptr)) == v) break;
+    }
+    std::string s = buf;
+    if (s == "-0") s = "0";
+    return s;
+}
+
+// Seconds to a microsecond, without trailing zeros ("1.5", "0.016667", "300"). The player
+// counts a wait as over within a microsecond of its end, so this replays to the same frame.
+std::string seconds(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6f", v);
     std::string s = buf;
@@ -196,10 +210,10 @@ bool loadScript(const std::string& path, std::vector<ScriptCommand>& commands, s
 
 std::string formatCommand(const ScriptCommand& c) {
     const std::string name = syntaxOf(c.kind).name;
-    auto point = [](engine::Vec2 p) { return decimal(p.x) + " " + decimal(p.y); };
+    auto point = [](engine::Vec2 p) { return coordinate(p.x) + " " + coordinate(p.y); };
     switch (c.kind) {
         case CommandKind::Wait:
-            return name + " " + decimal(c.seconds);
+            return name + " " + seconds(c.seconds);
         case CommandKind::Down:
         case CommandKind::Move:
         case CommandKind::Up:

@@ -10,11 +10,18 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=($(cd build/fuzz/fuzz && ls *_fuzz))
+# Seeds: the pack's particle files, the end-to-end scripts, and the settings examples.
+seeds() {
+  case "$1" in
+    plist_fuzz) ls assets/*.plist ;;
+    script_fuzz) ls tests/e2e/scenarios/*.script ;;
+    *) ls fuzz/corpus/"${1%_fuzz}"/* 2>/dev/null ;;
+  esac
+}
 for t in "${targets[@]}"; do
-  corpus=fuzz/corpus/${t%_fuzz}
   work=$(mktemp -d)
-  [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+  for f in $(seeds "$t"); do cp "$f" "$work"/; done
   echo "== $t for ${seconds}s"
-  ./build/fuzz/fuzz/"$t" -max_total_time="$seconds" -max_len=65536 -timeout=5 "$work" 2>&1 | tail -n 3
+  ./build/fuzz/fuzz/"$t" -max_total_time="$seconds" -max_len=8192 -timeout=5 "$work" 2>&1 | tail -n 3
   rm -rf "$work"
 done

@@ -140,6 +140,20 @@ TEST(Script, FormattedCommandsParseBackToThemselves) {
     EXPECT_EQ(desktop::formatCommand(original[2]), "down 0.5 767.25");
 }
 
+TEST(Script, RecordedPointsReadBackAsTheSameFloats) {
+    // Window pixels turned into canvas points at odd window sizes give any float at all.
+    const float values[] = {
+        1.0f / 3, 2.0f / 3 * 1024 / 1023, 1023.99994f, 0.0625f, 1e-3f, 767.25f, -0.1f, 7.0000005f};
+    for (float v : values) {
+        ScriptCommand c;
+        c.kind = CommandKind::Down;
+        c.at = {v, 1024 - v};
+        const auto again = parseOk(desktop::formatCommand(c));
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].at, c.at) << desktop::formatCommand(c);
+    }
+}
+
 TEST(Script, AFileThatCannotBeReadIsAnError) {
     std::vector<ScriptCommand> commands;
     std::string error;
