@@ -33,6 +33,7 @@ void Director::reset() {
     scheduler_.clear();
     events_.clear();
     textures_.clear();
+    particles_.clear();
     audio_.reset();
     settings_.clear();
     settings_.open("");

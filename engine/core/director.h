@@ -11,6 +11,7 @@
 #include "engine/core/texture_cache.h"
 #include "engine/core/view.h"
 #include "engine/events/event_dispatcher.h"
+#include "engine/particles/particle_library.h"
 #include "engine/scene/scene.h"
 #include "engine/services/file_locator.h"
 #include "engine/services/host_calls.h"
@@ -78,6 +79,7 @@ public:
     EventDispatcher& events() { return events_; }
     FileLocator& files() { return files_; }
     TextureCache& textures() { return textures_; }
+    ParticleLibrary& particles() { return particles_; }
     Audio& audio() { return audio_; }
     SettingsStore& settings() { return settings_; }
     Random& random() { return random_; }
@@ -111,6 +113,7 @@ private:
     EventDispatcher events_;
     FileLocator files_;
     TextureCache textures_{files_};
+    ParticleLibrary particles_{files_};
     Audio audio_{files_};
     SettingsStore settings_;
     Random random_;

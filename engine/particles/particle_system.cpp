@@ -3,7 +3,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_emitter.h"
-#include "engine/particles/plist_reader.h"
+#include "engine/particles/particle_library.h"
 
 namespace engine {
 
@@ -15,9 +15,7 @@ struct ParticleSystem::Impl {
 
 Ref<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     Ref<ParticleSystem> system = makeRef<ParticleSystem>();
-    std::string error;
-    if (!system->load(plistFile, error))
-        log("Cannot load particles \"%s\": %s", plistFile.c_str(), error.c_str());
+    system->load(plistFile);
     return system;
 }
 
@@ -27,17 +25,11 @@ ParticleSystem::~ParticleSystem() {
     delete impl_;
 }
 
-bool ParticleSystem::load(const std::string& file, std::string& error) {
+bool ParticleSystem::load(const std::string& file) {
     Director& director = Director::instance();
-    const std::string path = director.files().fullPath(file);
-    if (path.empty()) {
-        error = "file not found";
-        return false;
-    }
-    PlistDict dict;
-    ParticleConfig config;
-    if (!readPlistFile(path, dict, error) || !parseParticleConfig(dict, config, error))
-        return false;
+    const ParticleConfig* settings = director.particles().get(file);  // logs a bad file once
+    if (!settings) return false;
+    ParticleConfig config = *settings;
     impl_->texture = director.textures().get(config.textureFileName);  // logs a missing one
     // The file's source position is where the emitter starts; the game usually moves it.
     setPosition(config.sourcePosition);

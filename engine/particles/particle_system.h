@@ -41,7 +41,7 @@ public:
     void update(float dt);
 
 private:
-    bool load(const std::string& file, std::string& error);
+    bool load(const std::string& file);
     // Where the emitter is in the space its particles stay in (see PositionType).
     Vec2 anchorNow() const;
 

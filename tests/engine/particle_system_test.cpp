@@ -331,3 +331,23 @@ TEST_F(ParticleSystemTest, MissingOrBrokenFilesGiveAnEmptySystemAndOneLogLine) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+// Sparkles are made on every finished task: their file is read, and a bad one reported, once.
+TEST_F(ParticleSystemTest, EachFileIsReadAndReportedOnce) {
+    LogCapture logs;
+    const std::string good = writeEmitter({});
+    const std::string bad = writeFile("<plist><dict><key>maxParticles</key></dict></plist>");
+    auto first = ParticleSystem::create(good);
+    std::filesystem::remove(folder_ / good);  // later systems must not need the file again
+    auto second = ParticleSystem::create(good);
+    EXPECT_FALSE(second->isEmpty());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(ParticleSystem::create(bad)->isEmpty());
+    EXPECT_EQ(logs.countContaining(bad), 1);
+    EXPECT_EQ(logs.countContaining(good), 0);
+}
+
+}  // namespace
+}  // namespace engine
