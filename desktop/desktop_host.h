@@ -16,7 +16,7 @@ struct HostAnswers {
 };
 
 class DesktopHost : public engine::HostCalls {
-  public:
+public:
     // Seconds of game time the host takes to answer (a video plays, a banner loads).
     static constexpr float kAnswerDelay = 1.0f;
 
@@ -31,7 +31,7 @@ class DesktopHost : public engine::HostCalls {
 
     bool hasInterstitial() const { return interstitialLoaded_; }
 
-  private:
+private:
     HostAnswers answers_;
     bool interstitialLoaded_ = false;
     unsigned videos_ = 0;

@@ -12,7 +12,7 @@
 namespace desktop {
 
 class Recorder {
-  public:
+public:
     bool open(const std::string& path, std::string& error);
     bool isOpen() const { return out_.is_open(); }
 
@@ -24,7 +24,7 @@ class Recorder {
     // when the file could not be written completely.
     bool finish(double clock, std::string& error);
 
-  private:
+private:
     void write(const ScriptCommand& command, double clock);
     void flushPendingDown();
 

@@ -24,7 +24,7 @@ struct LoopOptions {
 };
 
 class Runner : public engine::PlatformInput, public ScriptTarget {
-  public:
+public:
     static constexpr float kFrame = 1.0f / 60;
     static constexpr float kLongestFrame = 0.1f;  // a stall never jumps the game further
 
@@ -59,7 +59,7 @@ class Runner : public engine::PlatformInput, public ScriptTarget {
     void host(HostCallback callback, bool result) override;
     void shot(const std::string& file) override { pendingShots_.push_back(file); }
 
-  private:
+private:
     void record(CommandKind kind, engine::Vec2 canvas = {});
     bool saveShots(std::string& error);
     bool timeIsUp() const;

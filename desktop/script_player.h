@@ -11,7 +11,7 @@
 namespace desktop {
 
 class ScriptPlayer {
-  public:
+public:
     ScriptPlayer(std::vector<ScriptCommand> commands, ScriptTarget& target);
 
     // Runs what is due at this frame; clock is the game time fed to the game so far.
@@ -19,7 +19,7 @@ class ScriptPlayer {
     // Every command has run.
     bool finished() const { return next_ >= steps_.size(); }
 
-  private:
+private:
     // A script command broken into what happens within one frame, with frame breaks between.
     struct Step {
         enum Kind { Run, NextFrame, Wait } kind;

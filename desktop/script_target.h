@@ -9,7 +9,7 @@
 namespace desktop {
 
 class ScriptTarget {
-  public:
+public:
     virtual ~ScriptTarget() = default;
     virtual void down(engine::Vec2 canvas) = 0;
     virtual void move(engine::Vec2 canvas) = 0;

@@ -18,7 +18,7 @@ constexpr float kStep = 1.0f / 60;
 const std::string kHostClass = "org/tidyrooms/game/AppActivity";
 
 class DesktopHostTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::setConsoleLog(false);
         Director::instance().reset();

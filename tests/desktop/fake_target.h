@@ -8,7 +8,7 @@
 #include "desktop/script_target.h"
 
 class FakeTarget : public desktop::ScriptTarget {
-  public:
+public:
     int frame = 0;
     std::vector<std::string> events;
 
@@ -25,7 +25,7 @@ class FakeTarget : public desktop::ScriptTarget {
     }
     void shot(const std::string& file) override { add("shot " + file); }
 
-  private:
+private:
     void add(const std::string& what) { events.push_back(std::to_string(frame) + " " + what); }
     void add(const std::string& what, engine::Vec2 p) {
         char buf[64];

@@ -26,7 +26,7 @@ ScriptCommand input(CommandKind kind, engine::Vec2 at = {}) {
 }
 
 class RecorderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         path_ = (std::filesystem::temp_directory_path() /
                  ("tidy-recorder-" + std::to_string(::getpid()) + ".script"))

@@ -24,7 +24,7 @@ namespace {
 
 // A window that delivers chosen input at chosen frames and keeps count of what it drew.
 class FakePlatform : public engine::Platform {
-  public:
+public:
     std::multimap<int, std::function<void(engine::PlatformInput&)>> input;
     int polls = 0;
     int draws = 0;
@@ -45,7 +45,7 @@ class FakePlatform : public engine::Platform {
 };
 
 class CountingApp : public engine::Application {
-  public:
+public:
     int backgrounds = 0, foregrounds = 0;
     bool onLaunched() override { return true; }
     void onEnterBackground() override { ++backgrounds; }
@@ -53,7 +53,7 @@ class CountingApp : public engine::Application {
 };
 
 class RunnerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::setConsoleLog(false);
         Director::instance().reset();

@@ -8,7 +8,9 @@
 
 using engine::Vec2;
 
-void HeadlessGame::start(const std::string& dataDir) {
+std::string HeadlessGame::defaultAssets() { return TIDY_ASSET_DIR; }
+
+void HeadlessGame::start(const std::string& dataDir, const std::string& assetDir) {
     engine::setConsoleLog(false);
     director().reset();
     driver_ = engine::Driver();
@@ -19,7 +21,7 @@ void HeadlessGame::start(const std::string& dataDir) {
     audio_->calls.clear();
     auto& files = director().files();
     files.clearSearchPaths();
-    files.addSearchPath(TIDY_ASSET_DIR);
+    files.addSearchPath(assetDir);
     dataDir_ = dataDir;
     std::filesystem::remove_all(dataDir_);
     files.setWritablePath(dataDir_);

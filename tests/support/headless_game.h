@@ -16,8 +16,10 @@ class HeadlessGame {
 public:
     static constexpr float kStep = 1.0f / 60;
 
-    // Resets the engine and points it at a new empty data folder.
-    void start(const std::string& dataDir);
+    // Resets the engine and points it at a new empty data folder and the asset folder (the
+    // project's by default).
+    void start(const std::string& dataDir, const std::string& assetDir = defaultAssets());
+    static std::string defaultAssets();
     // Resets the engine and removes the data folder.
     void stop();
 
