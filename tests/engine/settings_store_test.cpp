@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,8 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 // A child flushes numbered states in a tight loop and is killed at varied moments; the file left
-// behind must always hold one whole state that was written.
-void flushForever(const std::string& path, int ready) {
+// behind must always hold one whole state that was written, and never one older than the last
+// flush that completed (the child counts completed flushes in memory shared with the parent).
+void flushForever(const std::string& path, int ready, volatile int* completed) {
     SettingsStore store;
     store.open(path);
     for (int n = 1; n < 1000000; ++n) {
@@ -219,7 +221,7 @@ void flushForever(const std::string& path, int ready) {
         store.setFloat("state", static_cast<float>(n));
         store.setBool("odd", n % 2 == 1);
         for (int k = 0; k < n % 7; ++k) store.setFloat("extra " + std::to_string(k), n);
-        store.flush();
+        if (store.flush()) *completed = n;
         if (n == 1) (void)!::write(ready, "x", 1);
     }
     ::_exit(0);
@@ -234,14 +236,21 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileFlushingLeavesAWholeState) {
         ASSERT_TRUE(store.flush());
     }
     int highest = 0;
-    for (int round = 0; round < 200; ++round) {
+    auto* completed = static_cast<volatile int*>(
+        ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(completed, MAP_FAILED);
+    // TIDY_KILL_ROUNDS sets the number of kills (a thousand for the long run).
+    const char* roundsEnv = std::getenv("TIDY_KILL_ROUNDS");
+    const int rounds = roundsEnv ? std::atoi(roundsEnv) : 200;
+    for (int round = 0; round < rounds; ++round) {
+        *completed = 0;
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipeEnds[0]);
-            flushForever(path, pipeEnds[1]);
+            flushForever(path, pipeEnds[1], completed);
         }
         ::close(pipeEnds[1]);
         char byte;
@@ -258,11 +267,14 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileFlushingLeavesAWholeState) {
         ASSERT_TRUE(store.has("state")) << "round " << round;
         const int n = static_cast<int>(store.getFloat("state", -1));
         ASSERT_GE(n, 1) << "round " << round;
+        ASSERT_GE(n, *completed) << "round " << round << ": older than the last completed flush";
+        ASSERT_LE(n, *completed + 1) << "round " << round;
         EXPECT_EQ(store.getBool("odd", n % 2 == 0), n % 2 == 1) << "round " << round;
         for (int k = 0; k < 7; ++k)
             EXPECT_EQ(store.has("extra " + std::to_string(k)), k < n % 7) << "round " << round;
         highest = std::max(highest, n);
     }
+    ::munmap(const_cast<int*>(completed), sizeof(int));
     EXPECT_FALSE(fs::exists(path + ".corrupt"));
     EXPECT_GT(highest, 1);  // some kills did land in the middle of the run
 }
