@@ -95,12 +95,22 @@ std::string parseArguments(const Syntax& syntax, const std::vector<std::string>&
                 return "'" + args[i] + "' is not a number: " + std::string(syntax.usage);
         return {};
     };
+    // Points far off the canvas (or beyond a float) and waits of more than a day are mistakes,
+    // and would only turn into infinities or a run that never ends.
+    auto points = [&](const double* p, size_t n) -> std::string {
+        for (size_t i = 0; i < n; ++i)
+            if (std::fabs(p[i]) > kFarthestPoint)
+                return "'" + args[i] + "' is far outside the canvas: " + std::string(syntax.usage);
+        return {};
+    };
     std::string wrong;
     double v[4] = {};
     switch (syntax.kind) {
         case CommandKind::Wait:
             if (!(wrong = arity(1, 1)).empty() || !(wrong = numbers(v, 1)).empty()) return wrong;
             if (v[0] < 0) return "a wait cannot be negative: " + std::string(syntax.usage);
+            if (v[0] > kLongestWait)
+                return "a wait cannot be longer than a day: " + std::string(syntax.usage);
             c.seconds = v[0];
             return {};
         case CommandKind::Down:
@@ -108,11 +118,15 @@ std::string parseArguments(const Syntax& syntax, const std::vector<std::string>&
         case CommandKind::Up:
         case CommandKind::Cancel:
         case CommandKind::Tap:
-            if (!(wrong = arity(2, 2)).empty() || !(wrong = numbers(v, 2)).empty()) return wrong;
+            if (!(wrong = arity(2, 2)).empty() || !(wrong = numbers(v, 2)).empty() ||
+                !(wrong = points(v, 2)).empty())
+                return wrong;
             c.at = {static_cast<float>(v[0]), static_cast<float>(v[1])};
             return {};
         case CommandKind::Drag:
-            if (!(wrong = arity(4, 5)).empty() || !(wrong = numbers(v, 4)).empty()) return wrong;
+            if (!(wrong = arity(4, 5)).empty() || !(wrong = numbers(v, 4)).empty() ||
+                !(wrong = points(v, 4)).empty())
+                return wrong;
             c.at = {static_cast<float>(v[0]), static_cast<float>(v[1])};
             c.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
             if (args.size() == 5) {

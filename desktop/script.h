@@ -42,6 +42,8 @@ struct ScriptCommand {
 };
 
 constexpr int kMaxDragSteps = 100000;
+constexpr double kFarthestPoint = 1e6;  // canvas points either way
+constexpr double kLongestWait = 86400;  // seconds
 
 // Parses a whole script. On failure returns false and error holds one line per bad line:
 // "NAME:LINE: what is wrong".
