@@ -12,14 +12,17 @@
 
 namespace {
 
-bool close(double a, double b) { return std::fabs(a - b) <= 1e-6 || a == b; }
-bool close(engine::Vec2 a, engine::Vec2 b) { return close(a.x, b.x) && close(a.y, b.y); }
+bool close(double a, double b) {
+    return std::fabs(a - b) <= 1e-6 || a == b;
+}
+bool close(engine::Vec2 a, engine::Vec2 b) {
+    return close(a.x, b.x) && close(a.y, b.y);
+}
 
 bool same(const desktop::ScriptCommand& a, const desktop::ScriptCommand& b) {
     return a.kind == b.kind && close(a.seconds, b.seconds) && close(a.at, b.at) &&
-           close(a.to, b.to) &&
-           a.steps == b.steps && a.file == b.file && a.callback == b.callback &&
-           a.result == b.result;
+           close(a.to, b.to) && a.steps == b.steps && a.file == b.file &&
+           a.callback == b.callback && a.result == b.result;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the settings reader (files on tmpfs, where a sync costs nothing). It must never crash or hang, a bad file must be
-// set aside, and what the store writes back must read again unchanged (a fixed point).
+// Feeds arbitrary bytes to the settings reader (files on tmpfs, where a sync costs nothing). It
+// must never crash or hang, a bad file must be set aside, and what the store writes back must read
+// again unchanged (a fixed point).
 #include <unistd.h>
 
 #include <cstdint>
@@ -20,7 +21,9 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
-bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool exists(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
 
 }  // namespace
 

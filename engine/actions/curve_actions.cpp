@@ -57,9 +57,8 @@ private:
     float ease(float t) const {
         if (t <= 0 || t >= 1) return t;
         const double s = period_ / 4.0;
-        return static_cast<float>(std::pow(2.0, -10.0 * t) *
-                                      std::sin((t - s) * 2 * std::numbers::pi / period_) +
-                                  1.0);
+        return static_cast<float>(
+            std::pow(2.0, -10.0 * t) * std::sin((t - s) * 2 * std::numbers::pi / period_) + 1.0);
     }
     IntervalPtr inner_;
     float period_;

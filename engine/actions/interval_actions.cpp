@@ -105,20 +105,38 @@ public:
 
 }  // namespace
 
-IntervalPtr moveTo(float d, Vec2 p) { return std::make_unique<MoveAction>(d, p, false); }
-IntervalPtr moveBy(float d, Vec2 delta) { return std::make_unique<MoveAction>(d, delta, true); }
+IntervalPtr moveTo(float d, Vec2 p) {
+    return std::make_unique<MoveAction>(d, p, false);
+}
+IntervalPtr moveBy(float d, Vec2 delta) {
+    return std::make_unique<MoveAction>(d, delta, true);
+}
 IntervalPtr jumpTo(float d, Vec2 p, float height, int jumps) {
     return std::make_unique<JumpAction>(d, p, height, jumps);
 }
-IntervalPtr scaleTo(float d, float s) { return std::make_unique<ScaleAction>(d, s, s); }
+IntervalPtr scaleTo(float d, float s) {
+    return std::make_unique<ScaleAction>(d, s, s);
+}
 IntervalPtr scaleTo(float d, float sx, float sy) {
     return std::make_unique<ScaleAction>(d, sx, sy);
 }
-IntervalPtr rotateTo(float d, float deg) { return std::make_unique<RotateAction>(d, deg, false); }
-IntervalPtr rotateBy(float d, float deg) { return std::make_unique<RotateAction>(d, deg, true); }
-IntervalPtr fadeIn(float d) { return std::make_unique<FadeAction>(d, 255); }
-IntervalPtr fadeOut(float d) { return std::make_unique<FadeAction>(d, 0); }
-IntervalPtr fadeTo(float d, uint8_t o) { return std::make_unique<FadeAction>(d, o); }
-IntervalPtr delayTime(float d) { return std::make_unique<DelayAction>(d); }
+IntervalPtr rotateTo(float d, float deg) {
+    return std::make_unique<RotateAction>(d, deg, false);
+}
+IntervalPtr rotateBy(float d, float deg) {
+    return std::make_unique<RotateAction>(d, deg, true);
+}
+IntervalPtr fadeIn(float d) {
+    return std::make_unique<FadeAction>(d, 255);
+}
+IntervalPtr fadeOut(float d) {
+    return std::make_unique<FadeAction>(d, 0);
+}
+IntervalPtr fadeTo(float d, uint8_t o) {
+    return std::make_unique<FadeAction>(d, o);
+}
+IntervalPtr delayTime(float d) {
+    return std::make_unique<DelayAction>(d);
+}
 
 }  // namespace engine

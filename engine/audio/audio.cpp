@@ -20,7 +20,8 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 bool Audio::resolve(const std::string& file, std::string& path) {
     path = files_.fullPath(file);
     if (!path.empty()) return true;
-    if (reported_.insert(file).second) log("Cannot play sound \"%s\": file not found", file.c_str());
+    if (reported_.insert(file).second)
+        log("Cannot play sound \"%s\": file not found", file.c_str());
     return false;
 }
 
@@ -45,13 +46,13 @@ void Audio::setBackgroundMusicVolume(float v) {
     if (backend_) backend_->setMusicVolume(v);
 }
 
-unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan,
-                           float gain) {
+unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     std::string path;
     if (!backend_ || !resolve(file, path)) return 0;
     const long handle = backend_->playEffect(path, loop, pitch, pan, gain);
     if (handle < 0) {
-        if (reported_.insert(file).second) log("Cannot play sound \"%s\": unreadable", file.c_str());
+        if (reported_.insert(file).second)
+            log("Cannot play sound \"%s\": unreadable", file.c_str());
         return 0;
     }
     const unsigned id = nextId_++;

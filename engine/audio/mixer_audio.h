@@ -16,7 +16,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace engine {
 
 class MixerAudio : public AudioBackend {
-  public:
+public:
     // Opens the audio device (44.1 kHz stereo). Returns null with a reason in error when it
     // cannot; only one can be open at a time.
     static std::unique_ptr<MixerAudio> open(std::string& error);
@@ -40,7 +40,7 @@ class MixerAudio : public AudioBackend {
     // The mixer channel a handle played on (for tests and diagnostics).
     static int channelOf(long handle) { return static_cast<int>(handle & 0xff); }
 
-  private:
+private:
     MixerAudio(bool ownsSdlAudio, int channels);
     int freeChannel();
     void applyVolume(int channel);

@@ -19,19 +19,37 @@ bool RecordingAudio::playMusic(const std::string& path, bool loop) {
     calls.push_back({"playMusic", baseName(path), -1, loop ? 1.0f : 0.0f});
     return true;
 }
-void RecordingAudio::stopMusic() { calls.push_back({"stopMusic", "", -1, 0}); }
-void RecordingAudio::pauseMusic() { calls.push_back({"pauseMusic", "", -1, 0}); }
-void RecordingAudio::resumeMusic() { calls.push_back({"resumeMusic", "", -1, 0}); }
-void RecordingAudio::setMusicVolume(float v) { calls.push_back({"musicVolume", "", -1, v}); }
+void RecordingAudio::stopMusic() {
+    calls.push_back({"stopMusic", "", -1, 0});
+}
+void RecordingAudio::pauseMusic() {
+    calls.push_back({"pauseMusic", "", -1, 0});
+}
+void RecordingAudio::resumeMusic() {
+    calls.push_back({"resumeMusic", "", -1, 0});
+}
+void RecordingAudio::setMusicVolume(float v) {
+    calls.push_back({"musicVolume", "", -1, v});
+}
 long RecordingAudio::playEffect(const std::string& path, bool loop, float, float, float) {
     const long h = next_++;
     calls.push_back({"playEffect", baseName(path), h, loop ? 1.0f : 0.0f});
     return h;
 }
-void RecordingAudio::stopEffect(long handle) { calls.push_back({"stopEffect", "", handle, 0}); }
-void RecordingAudio::pauseAllEffects() { calls.push_back({"pauseAll", "", -1, 0}); }
-void RecordingAudio::resumeAllEffects() { calls.push_back({"resumeAll", "", -1, 0}); }
-void RecordingAudio::stopAllEffects() { calls.push_back({"stopAll", "", -1, 0}); }
-void RecordingAudio::setEffectsVolume(float v) { calls.push_back({"effectsVolume", "", -1, v}); }
+void RecordingAudio::stopEffect(long handle) {
+    calls.push_back({"stopEffect", "", handle, 0});
+}
+void RecordingAudio::pauseAllEffects() {
+    calls.push_back({"pauseAll", "", -1, 0});
+}
+void RecordingAudio::resumeAllEffects() {
+    calls.push_back({"resumeAll", "", -1, 0});
+}
+void RecordingAudio::stopAllEffects() {
+    calls.push_back({"stopAll", "", -1, 0});
+}
+void RecordingAudio::setEffectsVolume(float v) {
+    calls.push_back({"effectsVolume", "", -1, v});
+}
 
 }  // namespace engine

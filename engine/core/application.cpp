@@ -6,10 +6,14 @@ namespace {
 Application* gCurrent = nullptr;
 }
 
-Application::Application() { gCurrent = this; }
+Application::Application() {
+    gCurrent = this;
+}
 Application::~Application() {
     if (gCurrent == this) gCurrent = nullptr;
 }
-Application* Application::current() { return gCurrent; }
+Application* Application::current() {
+    return gCurrent;
+}
 
 }  // namespace engine

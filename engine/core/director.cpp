@@ -125,7 +125,9 @@ void Director::setView(View* view) {
     if (view_) canvas_ = canvasFor(view_->frameSize());
 }
 
-Size Director::windowSize() const { return view_ ? view_->frameSize() : canvas_; }
+Size Director::windowSize() const {
+    return view_ ? view_->frameSize() : canvas_;
+}
 
 Size Director::canvasFor(Size window) {
     return window.width > window.height ? Size(1024, 768) : Size(768, 1024);

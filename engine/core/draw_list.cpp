@@ -14,7 +14,9 @@ void DrawList::clear() {
 
 void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vec2 corners[4],
                        Color4F color, bool flipX) {
-    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+    };
     const uint8_t r = byte(color.r * color.a), g = byte(color.g * color.a),
                   b = byte(color.b * color.a), a = byte(color.a);
     const float u0 = flipX ? 1.0f : 0.0f, u1 = flipX ? 0.0f : 1.0f;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Driver::tick(float dt) { Director::instance().tick(dt); }
+void Driver::tick(float dt) {
+    Director::instance().tick(dt);
+}
 
 void Driver::touchDown(Vec2 view) {
     if (down_) return;
@@ -29,7 +31,9 @@ void Driver::touchCancel(Vec2 view) {
     Director::instance().events().touchCancelled(Touch{0, view});
 }
 
-void Driver::keyRelease(KeyCode key) { Director::instance().events().keyReleased(key); }
+void Driver::keyRelease(KeyCode key) {
+    Director::instance().events().keyReleased(key);
+}
 
 void Driver::enterBackground() {
     if (Application* app = Application::current()) app->onEnterBackground();

@@ -25,8 +25,8 @@ Transform Transform::rotation(float degrees) {
 }
 
 Transform Transform::operator*(const Transform& r) const {
-    return {a * r.a + c * r.b,       b * r.a + d * r.b,       a * r.c + c * r.d,
-            b * r.c + d * r.d,       a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty};
+    return {a * r.a + c * r.b, b * r.a + d * r.b,        a * r.c + c * r.d,
+            b * r.c + d * r.d, a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty};
 }
 
 Transform Transform::inverse() const {

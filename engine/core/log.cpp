@@ -67,7 +67,9 @@ void logTagged(const char* tag, const char* fmt, ...) {
     emit(tag, line);
 }
 
-void setConsoleLog(bool on) { gConsole = on; }
+void setConsoleLog(bool on) {
+    gConsole = on;
+}
 
 bool setLogFile(const std::string& path) {
     if (gFile) std::fclose(gFile);
@@ -77,7 +79,9 @@ bool setLogFile(const std::string& path) {
     return gFile != nullptr;
 }
 
-LogCapture::LogCapture() : outer_(gCapture) { gCapture = this; }
+LogCapture::LogCapture() : outer_(gCapture) {
+    gCapture = this;
+}
 
 LogCapture::~LogCapture() {
     // Captures end in the reverse order of their start (they live on the stack or in fixtures).

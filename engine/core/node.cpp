@@ -12,7 +12,9 @@ int gLiveNodes = 0;
 uint64_t gArrival = 0;
 }  // namespace
 
-Node::Node() { ++gLiveNodes; }
+Node::Node() {
+    ++gLiveNodes;
+}
 
 Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
@@ -23,9 +25,13 @@ Node::~Node() {
     --gLiveNodes;
 }
 
-int Node::liveCount() { return gLiveNodes; }
+int Node::liveCount() {
+    return gLiveNodes;
+}
 
-void Node::addChild(Node* child) { addChild(child, child->localZOrder()); }
+void Node::addChild(Node* child) {
+    addChild(child, child->localZOrder());
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child || child == this) return;
@@ -68,10 +74,11 @@ const std::vector<Ref<Node>>& Node::children() const {
 }
 
 void Node::sortChildren() const {
-    std::stable_sort(children_.begin(), children_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
-        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-        return a->arrival_ < b->arrival_;
-    });
+    std::stable_sort(children_.begin(), children_.end(),
+                     [](const Ref<Node>& a, const Ref<Node>& b) {
+                         if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+                         return a->arrival_ < b->arrival_;
+                     });
     childrenDirty_ = false;
 }
 
@@ -128,9 +135,13 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
     return Director::instance().actions().add(this, std::move(action));
 }
 
-void Node::stopAllActions() { Director::instance().actions().removeAll(this); }
+void Node::stopAllActions() {
+    Director::instance().actions().removeAll(this);
+}
 
-void Node::stopAction(Action* action) { Director::instance().actions().remove(action); }
+void Node::stopAction(Action* action) {
+    Director::instance().actions().remove(action);
+}
 
 void Node::schedule(std::string_view key, float interval, TimerCallback callback) {
     Director::instance().scheduler().schedule(this, key, interval, std::move(callback));
@@ -140,7 +151,9 @@ void Node::scheduleOnce(std::string_view key, float delay, TimerCallback callbac
     Director::instance().scheduler().scheduleOnce(this, key, delay, std::move(callback));
 }
 
-void Node::unschedule(std::string_view key) { Director::instance().scheduler().unschedule(this, key); }
+void Node::unschedule(std::string_view key) {
+    Director::instance().scheduler().unschedule(this, key);
+}
 
 bool Node::isScheduled(std::string_view key) const {
     return Director::instance().scheduler().isScheduled(this, key);

@@ -52,6 +52,8 @@ Ref<Texture> TextureCache::get(const std::string& name) {
     return slot;
 }
 
-void TextureCache::add(const std::string& name, Ref<Texture> texture) { cache_[name] = texture; }
+void TextureCache::add(const std::string& name, Ref<Texture> texture) {
+    cache_[name] = texture;
+}
 
 }  // namespace engine

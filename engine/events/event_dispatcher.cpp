@@ -127,8 +127,12 @@ void EventDispatcher::finishTouch(const Touch& t, bool cancelled) {
     compactIfIdle();
 }
 
-void EventDispatcher::touchEnded(const Touch& t) { finishTouch(t, false); }
-void EventDispatcher::touchCancelled(const Touch& t) { finishTouch(t, true); }
+void EventDispatcher::touchEnded(const Touch& t) {
+    finishTouch(t, false);
+}
+void EventDispatcher::touchCancelled(const Touch& t) {
+    finishTouch(t, true);
+}
 
 void EventDispatcher::keyReleased(KeyCode key) {
     if (!enabled_) return;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Vec2 Touch::location() const { return Director::instance().viewToCanvas(viewLocation); }
+Vec2 Touch::location() const {
+    return Director::instance().viewToCanvas(viewLocation);
+}
 
 }  // namespace engine

@@ -7,8 +7,7 @@
 namespace engine {
 
 const ParticleConfig* ParticleLibrary::get(const std::string& file) {
-    if (auto it = cache_.find(file); it != cache_.end())
-        return it->second ? &*it->second : nullptr;
+    if (auto it = cache_.find(file); it != cache_.end()) return it->second ? &*it->second : nullptr;
     std::optional<ParticleConfig>& slot = cache_[file];
     const std::string path = files_.fullPath(file);
     std::string error = "file not found";

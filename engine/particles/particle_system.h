@@ -30,11 +30,11 @@ public:
     void setEndColor(Color4F c);
     void setEndColorVariance(Color4F c);
 
-    void stopSystem();   // stops emitting; live particles fade out by their lifespans
-    void resetSystem();  // restarts emission from the beginning
-    bool isActive() const;  // emitting
+    void stopSystem();          // stops emitting; live particles fade out by their lifespans
+    void resetSystem();         // restarts emission from the beginning
+    bool isActive() const;      // emitting
     int particleCount() const;  // live particles
-    bool isEmpty() const;  // loaded nothing
+    bool isEmpty() const;       // loaded nothing
 
     void onEnter() override;
     void draw(DrawList& out, const Transform& nodeToCanvas) const override;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/core/node.h"
 #include "engine/core/draw_list.h"
+#include "engine/core/node.h"
 #include "engine/core/texture.h"
 
 namespace engine {

@@ -31,7 +31,7 @@ namespace {
 
 // The JNIEnv of this thread, attaching the thread when it is not yet known to the JVM.
 class ThreadEnv {
-  public:
+public:
     explicit ThreadEnv(JavaVM* vm) : vm_(vm) {
         const jint got = vm_->GetEnv(reinterpret_cast<void**>(&env_), JNI_VERSION_1_6);
         if (got == JNI_EDETACHED) {
@@ -50,7 +50,7 @@ class ThreadEnv {
     ThreadEnv& operator=(const ThreadEnv&) = delete;
     JNIEnv* get() const { return env_; }
 
-  private:
+private:
     JavaVM* vm_;
     JNIEnv* env_ = nullptr;
     bool attached_ = false;

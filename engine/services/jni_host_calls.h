@@ -12,7 +12,7 @@
 namespace engine {
 
 class JniHostCalls : public HostCalls {
-  public:
+public:
     explicit JniHostCalls(JavaVM* vm) : vm_(vm) {}
 
     // Only methods without arguments can be called ("()V"): there is nothing to pass them.
@@ -20,7 +20,7 @@ class JniHostCalls : public HostCalls {
     void callStaticVoid(const std::string& classPath, const std::string& method,
                         const std::string& signature) override;
 
-  private:
+private:
     JavaVM* vm_;
 };
 

@@ -41,7 +41,7 @@ void writeWav(const fs::path& path, int rate, float seconds) {
 }
 
 class MixerAudioTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device needed
         dir = fs::temp_directory_path() / ("tidy-mixer-" + std::to_string(::getpid()));

@@ -19,7 +19,7 @@ using engine::AudioCall;
 namespace {
 
 class AudioTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::setConsoleLog(false);
         director().reset();
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A backend that cannot decode anything: the front reports the file as unreadable, once.
 class DeafAudio : public engine::RecordingAudio {
-  public:
+public:
     bool playMusic(const std::string&, bool) override { return false; }
     long playEffect(const std::string&, bool, float, float, float) override { return -1; }
 };

@@ -99,9 +99,8 @@ TEST_F(DirectorTest, ReplaceFromInsideACallbackIsSafe) {
     int a = 0;
     director().runWithScene(countingScene(a));
     Scene* first = director().runningScene();
-    first->runAction(sequence(delayTime(0.1f), callFunc([this] {
-                                  director().replaceScene(Scene::create());
-                              })));
+    first->runAction(
+        sequence(delayTime(0.1f), callFunc([this] { director().replaceScene(Scene::create()); })));
     first->scheduleOnce("again", 0.1f, [this](float) { director().replaceScene(Scene::create()); });
     advance(0.5f);
     EXPECT_NE(director().runningScene(), first);

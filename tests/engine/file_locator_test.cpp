@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class FileLocatorTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("tidy-files-" + std::to_string(::getpid()));
         fs::remove_all(root);

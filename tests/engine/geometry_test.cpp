@@ -28,8 +28,8 @@ TEST(Transform, PositiveRotationTurnsClockwiseOnScreen) {
 }
 
 TEST(Transform, InverseUndoes) {
-    const Transform t = Transform::translation({5, 7}) * Transform::rotation(30) *
-                        Transform::scaling(2, 0.5f);
+    const Transform t =
+        Transform::translation({5, 7}) * Transform::rotation(30) * Transform::scaling(2, 0.5f);
     const Vec2 p = t.inverse().apply(t.apply(Vec2(3, -4)));
     EXPECT_NEAR(p.x, 3, 1e-4);
     EXPECT_NEAR(p.y, -4, 1e-4);

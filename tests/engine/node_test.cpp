@@ -36,12 +36,19 @@ TEST_P(BoundingBox, IsTheContentRectUnderTheNodesTransform) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoundingBox,
-    ::testing::Values(BoxCase{"centre anchor", {200, 100}, {0.5f, 0.5f}, 1, 1, 0, {150, 75, 100, 50}},
-                      BoxCase{"bottom middle", {46, 65}, {0.5f, 0}, 1, 1, 0, {-4, 65, 100, 50}},
-                      BoxCase{"top left", {46, 315}, {0, 1}, 1, 1, 0, {46, 265, 100, 50}},
-                      BoxCase{"scaled per axis", {0, 0}, {0.5f, 0.5f}, 1.2f, 0.5f, 0, {-60, -12.5f, 120, 25}},
-                      BoxCase{"quarter turn", {0, 0}, {0.5f, 0.5f}, 1, 1, 90, {-25, -50, 50, 100}},
-                      BoxCase{"scale zero is an empty box at the position", {30, 40}, {0.5f, 0.5f}, 0, 0, 0, {30, 40, 0, 0}}),
+    ::testing::Values(
+        BoxCase{"centre anchor", {200, 100}, {0.5f, 0.5f}, 1, 1, 0, {150, 75, 100, 50}},
+        BoxCase{"bottom middle", {46, 65}, {0.5f, 0}, 1, 1, 0, {-4, 65, 100, 50}},
+        BoxCase{"top left", {46, 315}, {0, 1}, 1, 1, 0, {46, 265, 100, 50}},
+        BoxCase{"scaled per axis", {0, 0}, {0.5f, 0.5f}, 1.2f, 0.5f, 0, {-60, -12.5f, 120, 25}},
+        BoxCase{"quarter turn", {0, 0}, {0.5f, 0.5f}, 1, 1, 90, {-25, -50, 50, 100}},
+        BoxCase{"scale zero is an empty box at the position",
+                {30, 40},
+                {0.5f, 0.5f},
+                0,
+                0,
+                0,
+                {30, 40, 0, 0}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)

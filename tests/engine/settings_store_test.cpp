@@ -22,7 +22,7 @@ using engine::SettingsStore;
 namespace {
 
 class SettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::setConsoleLog(false);
         engine::Director::instance().reset();

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kHost = "tidy/test/TestHost";
 
 class JniHostCallsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::setConsoleLog(false);
         engine::Director::instance().reset();

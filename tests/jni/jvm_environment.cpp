@@ -17,7 +17,7 @@ namespace {
 JavaVM* gJvm = nullptr;
 
 class JvmEnvironment : public ::testing::Environment {
-  public:
+public:
     void SetUp() override {
         std::string error;
         // -Xcheck:jni makes the JVM report misuse, a pending exception left uncleared included.

@@ -9,9 +9,9 @@
 class HeadlessGame;
 
 struct MinuteFigures {
-    int liveNodes = 0;        // at the end of the minute
-    size_t timers = 0;        // at the end of the minute
-    size_t mostActions = 0;   // the most running actions seen in the minute
+    int liveNodes = 0;           // at the end of the minute
+    size_t timers = 0;           // at the end of the minute
+    size_t mostActions = 0;      // the most running actions seen in the minute
     double secondsPerFrame = 0;  // wall time, for reports only
 };
 

@@ -19,7 +19,7 @@ private:
     bool checkLiveNodes(HeadlessGame& game, std::string& problem);
 
     double inputOffSince_ = -1;  // game time input went off outside a fade, or -1
-    uint64_t room_ = 0;  // the room the celebration count belongs to
+    uint64_t room_ = 0;          // the room the celebration count belongs to
     int celebrations_ = 0;
     bool sawComplete_ = false;
     long roomsCompleted_ = 0;

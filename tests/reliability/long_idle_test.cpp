@@ -41,17 +41,19 @@ class LongIdle : public ::testing::TestWithParam<Screen> {};
 TEST_P(LongIdle, RunsNoMoreThanInItsFirstMinute) {
     const Screen& s = GetParam();
     HeadlessGame game;
-    game.start((std::filesystem::temp_directory_path() / (std::string("tidy-idle-") + s.name)).string());
+    game.start(
+        (std::filesystem::temp_directory_path() / (std::string("tidy-idle-") + s.name)).string());
     const IdleReport r = leaveAlone(game, s.make, minutes());
     EXPECT_EQ(r.last.liveNodes, r.first.liveNodes);
     EXPECT_EQ(r.last.timers, r.first.timers);
     // Hint flashes come and go at random moments, so the busiest frame may differ by one
     // overlapping flash per hint; anything that piles up over the minutes shows far beyond that.
     EXPECT_LE(r.last.mostActions, r.first.mostActions + s.hints);
-    std::printf("%s: first minute %zu actions, %d nodes, %.1f us/frame; minute %d %zu actions, "
-                "%d nodes, %.1f us/frame\n",
-                s.name, r.first.mostActions, r.first.liveNodes, r.first.secondsPerFrame * 1e6,
-                minutes(), r.last.mostActions, r.last.liveNodes, r.last.secondsPerFrame * 1e6);
+    std::printf(
+        "%s: first minute %zu actions, %d nodes, %.1f us/frame; minute %d %zu actions, "
+        "%d nodes, %.1f us/frame\n",
+        s.name, r.first.mostActions, r.first.liveNodes, r.first.secondsPerFrame * 1e6, minutes(),
+        r.last.mostActions, r.last.liveNodes, r.last.secondsPerFrame * 1e6);
     game.stop();
 }
 

@@ -143,10 +143,11 @@ bool Monkey::purposefulMove() {
     for (int slot : {Room::kWhiteTool, Room::kWallTool, Room::kFloorTool}) {
         engine::Sprite& tool = *room->PanelItem[slot];
         const engine::Rect box = tool.boundingBox();
-        const Vec2 grip = canvas({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+        const Vec2 grip =
+            canvas({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
         if (tool.numberOfRunningActions() > 0 || grip.x < 0 || grip.x > 1024) continue;
         const bool white = slot == Room::kWhiteTool;
-        engine::Sprite* const* patches = white                      ? room->WhiteDust
+        engine::Sprite* const* patches = white                     ? room->WhiteDust
                                          : slot == Room::kWallTool ? room->WallDust
                                                                    : room->FloorDust;
         const int limit = white ? Room::kMaxWhiteDust : Room::kMaxDust;
@@ -155,7 +156,9 @@ bool Monkey::purposefulMove() {
             if (patches[k] && (white ? patches[k]->scaleX() > 0 : patches[k]->opacity() > 0))
                 dirty.push_back(patches[k]);
         if (dirty.empty()) continue;
-        const Vec2 lift = white ? Vec2(0, -130) : slot == Room::kWallTool ? Vec2(0, -100) : Vec2(0, 200);
+        const Vec2 lift = white                     ? Vec2(0, -130)
+                          : slot == Room::kWallTool ? Vec2(0, -100)
+                                                    : Vec2(0, 200);
         const Vec2 at = canvas(dirty[below(static_cast<int>(dirty.size()))]->position() + lift);
         scrub(grip, at, white ? 0 : 20 + below(60));
         return true;

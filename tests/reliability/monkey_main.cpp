@@ -13,9 +13,12 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     long seeds = 1, events = 100000;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (!std::strcmp(argv[i], "--seeds")) seeds = std::strtol(argv[i + 1], nullptr, 10);
-        else if (!std::strcmp(argv[i], "--events")) events = std::strtol(argv[i + 1], nullptr, 10);
+        if (!std::strcmp(argv[i], "--seed"))
+            seed = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--seeds"))
+            seeds = std::strtol(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--events"))
+            events = std::strtol(argv[i + 1], nullptr, 10);
         else {
             std::fprintf(stderr, "usage: %s [--seed N] [--seeds COUNT] [--events N]\n", argv[0]);
             return 2;
@@ -24,7 +27,9 @@ int main(int argc, char** argv) {
     long total = 0;
     for (long s = 0; s < seeds; ++s) {
         HeadlessGame game;
-        game.start((std::filesystem::temp_directory_path() / ("tidy-monkey-" + std::to_string(seed + s))).string());
+        game.start(
+            (std::filesystem::temp_directory_path() / ("tidy-monkey-" + std::to_string(seed + s)))
+                .string());
         Monkey monkey(game, seed + s);
         const MonkeyReport r = monkey.run(events);
         game.stop();

@@ -12,9 +12,9 @@ class MonkeyRun : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(MonkeyRun, KeepsEveryInvariantForThousandsOfEvents) {
     HeadlessGame game;
-    game.start((std::filesystem::temp_directory_path() /
-                ("tidy-monkey-" + std::to_string(GetParam())))
-                   .string());
+    game.start(
+        (std::filesystem::temp_directory_path() / ("tidy-monkey-" + std::to_string(GetParam())))
+            .string());
     Monkey monkey(game, GetParam());
     const MonkeyReport report = monkey.run(4000);
     EXPECT_TRUE(report.ok) << report.problem;

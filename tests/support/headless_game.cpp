@@ -8,7 +8,9 @@
 
 using engine::Vec2;
 
-std::string HeadlessGame::defaultAssets() { return TIDY_ASSET_DIR; }
+std::string HeadlessGame::defaultAssets() {
+    return TIDY_ASSET_DIR;
+}
 
 void HeadlessGame::start(const std::string& dataDir, const std::string& assetDir) {
     engine::setConsoleLog(false);
@@ -57,10 +59,18 @@ void HeadlessGame::frames(int count) {
     for (int i = 0; i < count; ++i) driver_.tick(kStep);
 }
 
-void HeadlessGame::down(Vec2 c) { driver_.touchDown(director().canvasToView(c)); }
-void HeadlessGame::move(Vec2 c) { driver_.touchMove(director().canvasToView(c)); }
-void HeadlessGame::up(Vec2 c) { driver_.touchUp(director().canvasToView(c)); }
-void HeadlessGame::cancel(Vec2 c) { driver_.touchCancel(director().canvasToView(c)); }
+void HeadlessGame::down(Vec2 c) {
+    driver_.touchDown(director().canvasToView(c));
+}
+void HeadlessGame::move(Vec2 c) {
+    driver_.touchMove(director().canvasToView(c));
+}
+void HeadlessGame::up(Vec2 c) {
+    driver_.touchUp(director().canvasToView(c));
+}
+void HeadlessGame::cancel(Vec2 c) {
+    driver_.touchCancel(director().canvasToView(c));
+}
 
 void HeadlessGame::tap(Vec2 c) {
     down(c);
@@ -78,4 +88,6 @@ void HeadlessGame::drag(Vec2 from, Vec2 to, int steps) {
     up(to);
 }
 
-void HeadlessGame::back() { driver_.keyRelease(engine::KeyCode::Back); }
+void HeadlessGame::back() {
+    driver_.keyRelease(engine::KeyCode::Back);
+}
