@@ -1,4 +1,5 @@
-// Counts heap allocations in a benchmark program (include in exactly one source file).
+// Counts heap allocations in a benchmark program (include in exactly one source file). The
+// operators stay out of line so the compiler never pairs an inlined free() with a new-expression.
 #pragma once
 
 #include <atomic>

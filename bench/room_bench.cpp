@@ -7,27 +7,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "alloc_counter.h"
 #include "engine/core/director.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"
-
-// Every heap allocation of the program is counted. The deletes stay out of line so that the
-// compiler never pairs an inlined free() with a new-expression (a false mismatch warning).
-std::atomic<long> gAllocations{0};
-
-__attribute__((noinline)) void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 

@@ -37,27 +37,6 @@ std::string numbered(const char* pattern, int n) {
     std::snprintf(name, sizeof name, pattern, n);
     return name;
 }
-
-Ref<Scene> roomScene(int level) {
-    switch (level) {
-        case 1:
-            return KidsRoom::createScene();
-        case 2:
-            return BedRoom::createScene();
-        case 3:
-            return LivingRoom::createScene();
-        case 4:
-            return Garden::createScene();
-        case 5:
-            return Kitchen::createScene();
-        case 6:
-            return Bathroom::createScene();
-        case 7:
-            return Toilet::createScene();
-        default:
-            return nullptr;
-    }
-}
 }  // namespace
 
 Ref<Scene> LevelScreen::createScene() {
@@ -110,17 +89,7 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::setTouchRegister() {
-    Ref<TouchListener> touch = TouchListener::create();
-    touch->swallowTouches = false;
-    touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onMoved = [this](const Touch& t) { onTouchMoved(t); };
-    touch->onEnded = [this](const Touch& t) { onTouchEnded(t); };
-    touch->onCancelled = [this](const Touch& t) { onTouchCancelled(t); };
-    Director::instance().events().addListener(touch.get(), this);
-
-    Ref<KeyboardListener> keys = KeyboardListener::create();
-    keys->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
-    Director::instance().events().addListener(keys.get(), this);
+    screens::listenTo(*this);
 }
 
 void LevelScreen::HoldTouchOFF(float seconds) {
@@ -156,7 +125,7 @@ bool LevelScreen::onTouchBegan(const Touch& touch) {
 void LevelScreen::LevelRedirect() {
     Director& director = Director::instance();
     director.audio().stopAllEffects();
-    if (Ref<Scene> room = roomScene(whichLevel)) director.replaceSceneWithFade(room.get(), 1.0f);
+    if (Ref<Scene> room = createRoomScene(whichLevel)) director.replaceSceneWithFade(room.get(), 1.0f);
 }
 
 void LevelScreen::onTouchMoved(const Touch& touch) {

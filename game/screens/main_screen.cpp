@@ -159,17 +159,7 @@ void MainScreen::addBottomButtons() {
 }
 
 void MainScreen::setTouchRegister() {
-    Ref<TouchListener> touch = TouchListener::create();
-    touch->swallowTouches = false;
-    touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onMoved = [this](const Touch& t) { onTouchMoved(t); };
-    touch->onEnded = [this](const Touch& t) { onTouchEnded(t); };
-    touch->onCancelled = [this](const Touch& t) { onTouchCancelled(t); };
-    Director::instance().events().addListener(touch.get(), this);
-
-    Ref<KeyboardListener> keys = KeyboardListener::create();
-    keys->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
-    Director::instance().events().addListener(keys.get(), this);
+    screens::listenTo(*this);
 }
 
 void MainScreen::HoldTouchOFF(float seconds) {
