@@ -13,6 +13,7 @@
 #include "desktop/recorder.h"
 #include "desktop/runner.h"
 #include "desktop/script.h"
+#include "desktop/sound_log.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -91,6 +92,12 @@ int main(int argc, char** argv) {
     if (!platform) return fail(kCannotStart, "cannot open the window: " + error);
 
     Director& director = Director::instance();
+    if (!options.soundLogFile.empty()) {
+        auto log =
+            desktop::SoundLog::open(options.soundLogFile, director.audio().takeBackend(), error);
+        if (!log) return fail(kCannotStart, error);
+        director.audio().setBackend(std::move(log));
+    }
     auto& files = director.files();
     files.clearSearchPaths();
     files.addSearchPath(TIDY_ASSET_DIR);

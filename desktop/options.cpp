@@ -57,6 +57,7 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::s
         {"--log", {into(o.logFile), "a file"}},
         {"--script", {into(o.scriptFile), "a file"}},
         {"--record", {into(o.recordFile), "a file"}},
+        {"--sound-log", {into(o.soundLogFile), "a file"}},
         {"--seed",
          {[&](const std::string& v) {
               uint64_t s = 0;
@@ -142,6 +143,7 @@ Options:
   --quit-after S      end the run after S seconds of game time
   --banner            the stand-in host reports a loaded banner 1 s after launch
   --no-sound          record sound calls instead of opening a sound device
+  --sound-log FILE    write every sound call (such as "playEffect ViewDone.mp3") to FILE
   --help, -h          show this text
 
 Script commands (one a line, '#' starts a comment; points are canvas points with the origin

@@ -19,6 +19,7 @@ struct RunnerOptions {
     bool fixedStep = false;
     std::string scriptFile;
     std::string recordFile;
+    std::string soundLogFile;  // empty: no sound log
     std::optional<double> quitAfter;  // game seconds
     bool banner = false;
     bool sound = true;

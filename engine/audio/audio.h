@@ -38,6 +38,8 @@ public:
     ~Audio();
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* backend() const { return backend_.get(); }
+    // Hands the backend over (to wrap it, say); the front then plays nothing until given one.
+    std::unique_ptr<AudioBackend> takeBackend() { return std::move(backend_); }
 
     void playBackgroundMusic(const std::string& file, bool loop);
     void stopBackgroundMusic();

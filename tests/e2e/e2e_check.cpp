@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
             else if (what == "exit" || what == "line" || what == "absent" || what == "file" ||
                      what == "contains" || what == "stdout" || what == "stderr")
                 ok = n == 2;
-            else if (what == "count")
+            else if (what == "count" || what == "sound-count")
                 ok = n == 3 && e.words[1].find_first_not_of("0123456789") == std::string::npos;
             else if (what == "order")
                 ok = n >= 3;
@@ -219,13 +219,13 @@ int main(int argc, char** argv) {
     const fs::path work =
         fs::temp_directory_path() / ("tidy-e2e-" + name + "-" + std::to_string(getpid()));
     freshFolder(work);
-    const fs::path data = work / "data", log = work / "log.txt";
+    const fs::path data = work / "data", log = work / "log.txt", sounds = work / "sounds.txt";
     fs::create_directories(data);
 
     auto commandFor = [&](const fs::path& script, const fs::path& logFile) {
-        std::vector<std::string> cmd = {runner,        "--headless", "--fixed-step",
-                                        "--seed",      "1",          "--data",
-                                        data.string(), "--log",      logFile.string()};
+        std::vector<std::string> cmd = {
+            runner,  "--headless",     "--fixed-step", "--seed",       "1", "--data", data.string(),
+            "--log", logFile.string(), "--sound-log",  sounds.string()};
         if (!script.empty()) {
             cmd.push_back("--script");
             cmd.push_back(script.string());
@@ -286,6 +286,11 @@ int main(int argc, char** argv) {
             const int n = countOf(run.log, e.words[2]);
             if (std::to_string(n) != arg)
                 wrong = "log line \"" + e.words[2] + "\" appears " + std::to_string(n) +
+                        " times, expected " + arg;
+        } else if (what == "sound-count") {
+            const int n = countOf(readLines(sounds), e.words[2]);
+            if (std::to_string(n) != arg)
+                wrong = "sound call \"" + e.words[2] + "\" appears " + std::to_string(n) +
                         " times, expected " + arg;
         } else if (what == "absent") {
             if (countOf(run.log, arg) != 0) wrong = "log line \"" + arg + "\" should not appear";
