@@ -44,6 +44,10 @@ void deliverHost(desktop::HostCallback callback, bool result) {
 
 }  // namespace
 
+// Holds the window for the rest of the process (see the end of main). A global with external
+// linkage, so the compiler cannot drop the store and a leak checker sees it reachable.
+engine::Platform* gWindowKeptOpen = nullptr;
+
 int main(int argc, char** argv) {
     using engine::Director;
     desktop::RunnerOptions options;
@@ -142,7 +146,7 @@ int main(int argc, char** argv) {
     // checker would blame on us.
     director.reset();
     director.audio().setBackend(nullptr);
-    [[maybe_unused]] static engine::Platform* const keptOpen = platform.release();
+    gWindowKeptOpen = platform.release();
     engine::setLogFile("");
     return status;
 }
