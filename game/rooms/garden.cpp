@@ -2,6 +2,7 @@
 // of each dust kind, one object lying upright, a mouth further up and left, a quicker and
 // shallower sink, the tools in line with the dustbin, and a log line per throw and per place.
 #include "game/rooms/room_content.h"
+#include "game/rooms/rooms.h"
 
 RoomContent gardenContent() {
     const engine::Vec2 kabat1{523, 114};
@@ -50,4 +51,10 @@ RoomContent gardenContent() {
         .touchEndLog = "pos[%d]=Vec2(%0.2f,%0.2f);",
         .nextLevel = 5,
     };
+}
+
+// The planters are scenery in the table (the back and front picture of kabat 1, then of kabat 2);
+// the garden also keeps them by name, [kabat][layer].
+void Garden::sceneryCreated(std::size_t index, engine::Sprite* piece) {
+    if (index < 4) Kabat[1 + index / 2][1 + index % 2] = piece;
 }

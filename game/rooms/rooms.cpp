@@ -34,11 +34,6 @@ Ref<Scene> Toilet::createScene() {
     return createSceneWith<Toilet>();
 }
 
-// The table lists the back and front picture of kabat 1, then of kabat 2.
-void Garden::sceneryCreated(std::size_t index, engine::Sprite* piece) {
-    if (index < 4) Kabat[1 + index / 2][1 + index % 2] = piece;
-}
-
 Ref<Scene> createRoomScene(int level) {
     switch (level) {
         case 1:

@@ -156,10 +156,13 @@ void freshFolder(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: e2e_check RUNNER SCENARIO (path without extension)\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "usage: e2e_check RUNNER SCENARIO (path without extension) [SHOTS_DIR]\n");
         return 2;
     }
+    // Where the scenario's own screenshots are kept for review, whatever the result.
+    const fs::path shotsDir = argc == 4 ? fs::absolute(argv[3]) : fs::path();
     const std::string runner = fs::absolute(argv[1]).string();
     const fs::path scenario = fs::absolute(argv[2]);
     const std::string name = scenario.filename().string();
@@ -332,6 +335,16 @@ int main(int argc, char** argv) {
         result = 1;
     } else {
         report.clear();
+    }
+    if (!shotsDir.empty()) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(work, ec)) {
+            const std::string file = entry.path().filename().string();
+            if (entry.path().extension() != ".png" || file.rfind("final-", 0) == 0) continue;
+            fs::create_directories(shotsDir / name, ec);
+            fs::copy_file(entry.path(), shotsDir / name / file,
+                          fs::copy_options::overwrite_existing, ec);
+        }
     }
     if (result != 0) {
         std::fprintf(stderr, "%s: FAILED\n%s", name.c_str(), report.c_str());
