@@ -18,10 +18,20 @@ seeds() {
     *) ls fuzz/corpus/"${1%_fuzz}"/* 2>/dev/null ;;
   esac
 }
+status=0
 for t in "${targets[@]}"; do
   work=$(mktemp -d)
-  for f in $(seeds "$t"); do cp "$f" "$work"/; done
+  mkdir -p "$work/corpus" "$work/found"
+  for f in $(seeds "$t"); do cp "$f" "$work/corpus"/; done
   echo "== $t for ${seconds}s"
-  ./build/fuzz/fuzz/"$t" -max_total_time="$seconds" -max_len=8192 -timeout=5 "$work" 2>&1 | tail -n 3
-  rm -rf "$work"
+  if ./build/fuzz/fuzz/"$t" -max_total_time="$seconds" -max_len=8192 -timeout=5 \
+      -artifact_prefix="$work/found/" "$work/corpus" > "$work/output.txt" 2>&1; then
+    grep -E '^Done|^#[0-9]+.*DONE' "$work/output.txt" | tail -n 1
+    rm -rf "$work"
+  else
+    tail -n 40 "$work/output.txt"
+    echo "$t FAILED: the input that broke it is in $work/found/"
+    status=1
+  fi
 done
+exit $status
