@@ -88,20 +88,6 @@ bool LevelScreen::init() {
     return true;
 }
 
-void LevelScreen::setTouchRegister() {
-    screens::listenTo(*this);
-}
-
-void LevelScreen::HoldTouchOFF(float seconds) {
-    screens::holdInputOff(*this, seconds);
-}
-void LevelScreen::EnableTouch() {
-    screens::enableInput();
-}
-void LevelScreen::DisableTouch() {
-    screens::disableInput();
-}
-
 bool LevelScreen::onTouchBegan(const Touch& touch) {
     TouchPoint = screens::touchPointIn(*this, touch);
     if (HomeButton->boundingBox().contains(TouchPoint)) {
@@ -125,20 +111,8 @@ bool LevelScreen::onTouchBegan(const Touch& touch) {
 void LevelScreen::LevelRedirect() {
     Director& director = Director::instance();
     director.audio().stopAllEffects();
-    if (Ref<Scene> room = createRoomScene(whichLevel)) director.replaceSceneWithFade(room.get(), 1.0f);
-}
-
-void LevelScreen::onTouchMoved(const Touch& touch) {
-    TouchPoint = screens::touchPointIn(*this, touch);
-}
-
-void LevelScreen::onTouchEnded(const Touch& touch) {
-    TouchPoint = screens::touchPointIn(*this, touch);
-    screens::logTouchEnd(TouchEndCount, TouchPoint);
-}
-
-void LevelScreen::onTouchCancelled(const Touch& touch) {
-    onTouchEnded(touch);
+    if (Ref<Scene> room = createRoomScene(whichLevel))
+        director.replaceSceneWithFade(room.get(), 1.0f);
 }
 
 void LevelScreen::onKeyReleased(KeyCode key) {

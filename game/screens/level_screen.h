@@ -8,31 +8,20 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "game/screens/menu_screen.h"
 
-class LevelScreen : public engine::Layer {
+class LevelScreen : public MenuScreen {
 public:
     static constexpr int kLevels = 7;
 
     static engine::Ref<engine::Scene> createScene();
 
     bool init();
-    void setTouchRegister();
     // Opens the room chosen in whichLevel.
     void LevelRedirect();
 
-    void HoldTouchOFF(float seconds);
-    void EnableTouch();
-    void DisableTouch();
-
-    virtual bool onTouchBegan(const engine::Touch& touch);
-    virtual void onTouchMoved(const engine::Touch& touch);
-    virtual void onTouchEnded(const engine::Touch& touch);
-    virtual void onTouchCancelled(const engine::Touch& touch);
-    virtual void onKeyReleased(engine::KeyCode key);
-
-    engine::Vec2 TouchPoint;
-    float TallOffset = 0;
-    int TouchEndCount = 0;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onKeyReleased(engine::KeyCode key) override;
 
     engine::Sprite* Background = nullptr;
     engine::Sprite* Overlay = nullptr;

@@ -158,20 +158,6 @@ void MainScreen::addBottomButtons() {
     SoundButton->runAction(wobble(40));
 }
 
-void MainScreen::setTouchRegister() {
-    screens::listenTo(*this);
-}
-
-void MainScreen::HoldTouchOFF(float seconds) {
-    screens::holdInputOff(*this, seconds);
-}
-void MainScreen::EnableTouch() {
-    screens::enableInput();
-}
-void MainScreen::DisableTouch() {
-    screens::disableInput();
-}
-
 bool MainScreen::onTouchBegan(const Touch& touch) {
     TouchPoint = screens::touchPointIn(*this, touch);
     if (PlayButton->boundingBox().contains(TouchPoint)) {
@@ -267,19 +253,6 @@ void MainScreen::ParticlePos() {
         sequence(callFunc([system] { system->resetSystem(); }),
                  cardinalSplineTo(2.0f, {{501, 397}, {164, 669}, {891, 624}, {502, 398}}, 1.0f),
                  callFunc([system] { system->stopSystem(); })));
-}
-
-void MainScreen::onTouchMoved(const Touch& touch) {
-    TouchPoint = screens::touchPointIn(*this, touch);
-}
-
-void MainScreen::onTouchEnded(const Touch& touch) {
-    TouchPoint = screens::touchPointIn(*this, touch);
-    screens::logTouchEnd(TouchEndCount, TouchPoint);
-}
-
-void MainScreen::onTouchCancelled(const Touch& touch) {
-    onTouchEnded(touch);
 }
 
 void MainScreen::onKeyReleased(KeyCode key) {

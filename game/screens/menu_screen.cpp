@@ -1,0 +1,28 @@
+#include "game/screens/menu_screen.h"
+
+#include "game/screens/touch_gate.h"
+
+void MenuScreen::setTouchRegister() {
+    screens::listenTo(*this);
+}
+
+void MenuScreen::HoldTouchOFF(float seconds) {
+    screens::holdInputOff(*this, seconds);
+}
+void MenuScreen::EnableTouch() {
+    screens::enableInput();
+}
+void MenuScreen::DisableTouch() {
+    screens::disableInput();
+}
+
+void MenuScreen::onTouchMoved(const engine::Touch& touch) {
+    TouchPoint = screens::touchPointIn(*this, touch);
+}
+void MenuScreen::onTouchEnded(const engine::Touch& touch) {
+    TouchPoint = screens::touchPointIn(*this, touch);
+    screens::logTouchEnd(TouchEndCount, TouchPoint);
+}
+void MenuScreen::onTouchCancelled(const engine::Touch& touch) {
+    onTouchEnded(touch);
+}
