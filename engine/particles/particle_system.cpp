@@ -68,7 +68,9 @@ void ParticleSystem::stopSystem() {
     impl_->emitter.stop();
 }
 void ParticleSystem::resetSystem() {
-    if (impl_->loaded) impl_->emitter.start();
+    if (!impl_->loaded) return;
+    impl_->emitter.start();
+    if (isRunning()) keepTime();
 }
 bool ParticleSystem::isActive() const {
     return impl_->loaded && impl_->emitter.isActive();
@@ -82,7 +84,12 @@ bool ParticleSystem::isEmpty() const {
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
-    // Game time: the timer pauses with the director and goes with the node.
+    if (isActive() || particleCount() > 0) keepTime();
+}
+
+// Game time: the timer pauses with the director and goes with the node. A spent system (not
+// emitting, nothing alive) lets its timer go, so systems left in a scene cost nothing per frame.
+void ParticleSystem::keepTime() {
     schedule("particles", 0, [this](float dt) { update(dt); });
 }
 
@@ -99,7 +106,9 @@ Vec2 ParticleSystem::anchorNow() const {
 }
 
 void ParticleSystem::update(float dt) {
-    if (impl_->loaded) impl_->emitter.update(dt, anchorNow());
+    if (!impl_->loaded) return;
+    impl_->emitter.update(dt, anchorNow());
+    if (!impl_->emitter.isActive() && impl_->emitter.count() == 0) unschedule("particles");
 }
 
 void ParticleSystem::draw(DrawList& out, const Transform& nodeToCanvas) const {

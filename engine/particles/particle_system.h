@@ -42,6 +42,7 @@ public:
 
 private:
     bool load(const std::string& file);
+    void keepTime();
     // Where the emitter is in the space its particles stay in (see PositionType).
     Vec2 anchorNow() const;
 

@@ -349,5 +349,21 @@ TEST_F(ParticleSystemTest, EachFileIsReadAndReportedOnce) {
     EXPECT_EQ(logs.countContaining(good), 0);
 }
 
+// Spent sparkles stay in the scene; they must not cost a timer every frame.
+TEST_F(ParticleSystemTest, SpentSystemLetsItsTimerGoUntilRestarted) {
+    ParticleSystem* p =
+        addSystem(writeEmitter({{"duration", "real:0.5"}, {"particleLifespan", "real:0.5"}}));
+    EXPECT_TRUE(p->isScheduled("particles"));
+    advance(0.4f);
+    EXPECT_GT(p->particleCount(), 0);
+    advance(1.2f);
+    EXPECT_EQ(p->particleCount(), 0);
+    EXPECT_FALSE(p->isScheduled("particles"));
+    p->resetSystem();
+    EXPECT_TRUE(p->isScheduled("particles"));
+    advance(0.2f);
+    EXPECT_GT(p->particleCount(), 0);
+}
+
 }  // namespace
 }  // namespace engine
