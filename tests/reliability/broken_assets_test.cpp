@@ -28,6 +28,11 @@ struct BrokenFile {
     Damage damage;
 };
 
+// Test names already say which file and how it is broken.
+void PrintTo(const BrokenFile& broken, std::ostream* out) {
+    *out << broken.name;
+}
+
 std::vector<std::string> manifest() {
     std::vector<std::string> names;
     std::ifstream in(HeadlessGame::defaultAssets() + "/manifest.txt");
