@@ -12,6 +12,7 @@ constexpr float kHomeFlight = 0.2f;
 constexpr float kReturnHintInterval = 3.0f;
 constexpr int kInHandZ = 10;
 constexpr int kReturnedZ = 2;
+constexpr int kThrownZ = 8;  // in every room, whatever z the items lie at
 constexpr float kMouthSize = 50;
 }  // namespace
 
@@ -87,7 +88,7 @@ void Room::dragDustbinItem() {
     if (content_.throwLog) engine::log(content_.throwLog, ItemCount);
     stillDustbin();
     const Vec2 mouth{36 - SideShift, 205};
-    item->setLocalZOrder(content_.z.dustbinItem);
+    item->setLocalZOrder(kThrownZ);
     item->setPosition(mouth);
     item->runAction(repeat(rotateBy(0.6f, 360), 4));
     const Vec2 sink{content_.sinkPoint.x - SideShift, content_.sinkPoint.y};

@@ -192,6 +192,7 @@ TEST_P(RoomTest, ThrowsTrashThatTouchesItsMouthAndSinksItToItsPoint) {
     EXPECT_EQ(room().ItemCount, 0) << "thrown beside the mouth";
     placeBoxAt(c.mouth.maxX() - 1, c.mouth.maxY() - 1);
     EXPECT_EQ(room().ItemCount, 1);
+    EXPECT_EQ(item.localZOrder(), 8) << "a thrown item sinks at z 8 in every room, the kitchen too";
     lift(item.position());
 
     advance(0.6f);
