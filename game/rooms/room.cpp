@@ -8,6 +8,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/app/globals.h"
+#include "game/app/screen_setup.h"
 #include "game/app/shared_helpers.h"
 #include "game/bridge/bridge_class.h"
 #include "game/rooms/rooms.h"
@@ -16,8 +17,6 @@
 using namespace engine;
 
 namespace {
-constexpr float kTallSideShift = 130;
-constexpr float kTallSqueeze = 0.8f;
 constexpr float kInputDelay = 2.0f;
 constexpr float kFirstHintInterval = 5.0f;
 constexpr float kBackKeyCooldown = 2.0f;
@@ -46,15 +45,7 @@ bool Room::init() {
                     content_.background.c_str());
         return false;
     }
-    Director& director = Director::instance();
-    SideShift = 0;
-    if (isIphone5) {
-        SideShift = kTallSideShift;
-        if (director.isLandscape())
-            setScale(kTallSqueeze, 1);
-        else
-            setScale(1, kTallSqueeze);
-    }
+    SideShift = applyTallLayout(*this);
     BridgeClass::RequestFullScreenAd();
     Background = createSprite(this, content_.background, canvasCentre(), 0, 1, 1);
     CreateDustbinItem();

@@ -19,15 +19,6 @@ class Room : public engine::Layer {
 public:
     ~Room() override;
 
-    // A plain scene with a new room of type R as its only child (none if it cannot be built).
-    template <class R>
-    static engine::Ref<engine::Scene> createSceneWith() {
-        engine::Ref<engine::Scene> scene = engine::Scene::create();
-        engine::Ref<R> room = engine::makeRef<R>();
-        if (room->init()) scene->addChild(room.get(), 0);
-        return scene;
-    }
-
     bool init();
     const RoomContent& content() const { return content_; }
 

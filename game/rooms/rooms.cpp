@@ -1,6 +1,8 @@
 // Each room class is the room base over its table; the tables live in the rooms' own files.
 #include "game/rooms/rooms.h"
 
+#include "game/app/screen_setup.h"
+
 using engine::Ref;
 using engine::Scene;
 
@@ -13,25 +15,25 @@ Bathroom::Bathroom() : Room(bathroomContent()) {}
 Toilet::Toilet() : Room(toiletContent()) {}
 
 Ref<Scene> KidsRoom::createScene() {
-    return createSceneWith<KidsRoom>();
+    return sceneWithLayer<KidsRoom>();
 }
 Ref<Scene> BedRoom::createScene() {
-    return createSceneWith<BedRoom>();
+    return sceneWithLayer<BedRoom>();
 }
 Ref<Scene> LivingRoom::createScene() {
-    return createSceneWith<LivingRoom>();
+    return sceneWithLayer<LivingRoom>();
 }
 Ref<Scene> Garden::createScene() {
-    return createSceneWith<Garden>();
+    return sceneWithLayer<Garden>();
 }
 Ref<Scene> Kitchen::createScene() {
-    return createSceneWith<Kitchen>();
+    return sceneWithLayer<Kitchen>();
 }
 Ref<Scene> Bathroom::createScene() {
-    return createSceneWith<Bathroom>();
+    return sceneWithLayer<Bathroom>();
 }
 Ref<Scene> Toilet::createScene() {
-    return createSceneWith<Toilet>();
+    return sceneWithLayer<Toilet>();
 }
 
 Ref<Scene> createRoomScene(int level) {

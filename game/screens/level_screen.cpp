@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/events/listeners.h"
 #include "game/app/globals.h"
+#include "game/app/screen_setup.h"
 #include "game/app/shared_helpers.h"
 #include "game/bridge/bridge_class.h"
 #include "game/rooms/rooms.h"
@@ -17,8 +18,6 @@
 using namespace engine;
 
 namespace {
-constexpr float kTallOffset = 130;
-constexpr float kTallSqueeze = 0.8f;
 constexpr float kInputDelay = 2.0f;
 constexpr Vec2 kOffScreen{100000, 100000};
 
@@ -40,22 +39,13 @@ std::string numbered(const char* pattern, int n) {
 }  // namespace
 
 Ref<Scene> LevelScreen::createScene() {
-    Ref<Scene> scene = Scene::create();
-    Ref<LevelScreen> layer = makeRef<LevelScreen>();
-    if (layer->init()) scene->addChild(layer.get());
-    return scene;
+    return sceneWithLayer<LevelScreen>();
 }
 
 bool LevelScreen::init() {
     Director& director = Director::instance();
     const bool landscape = director.isLandscape();
-    if (isIphone5) {
-        TallOffset = kTallOffset;
-        if (landscape)
-            setScale(kTallSqueeze, 1);
-        else
-            setScale(1, kTallSqueeze);
-    }
+    TallOffset = applyTallLayout(*this);
     Background = createSprite(this, "Levelbg.png", director.canvasCentre(), 0, 1, 1);
     // Every time the screen is built, a room returning to it included.
     BridgeClass::ShowFullScreenAd();

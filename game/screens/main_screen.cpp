@@ -7,6 +7,7 @@
 #include "engine/events/listeners.h"
 #include "engine/particles/particle_system.h"
 #include "game/app/globals.h"
+#include "game/app/screen_setup.h"
 #include "game/app/shared_helpers.h"
 #include "game/bridge/bridge_class.h"
 #include "game/screens/level_screen.h"
@@ -15,8 +16,6 @@
 using namespace engine;
 
 namespace {
-constexpr float kTallOffset = 130;
-constexpr float kTallSqueeze = 0.8f;
 constexpr float kInputDelay = 2.0f;
 constexpr uint8_t kGuardOpacity = 254;  // a button at this opacity is still settling
 constexpr uint8_t kReadyOpacity = 255;
@@ -48,23 +47,14 @@ void setVolumes(float volume) {
 }  // namespace
 
 Ref<Scene> MainScreen::createScene() {
-    Ref<Scene> scene = Scene::create();
-    Ref<MainScreen> layer = makeRef<MainScreen>();
-    if (layer->init()) scene->addChild(layer.get());
-    return scene;
+    return sceneWithLayer<MainScreen>();
 }
 
 bool MainScreen::init() {
     Director& director = Director::instance();
     const Vec2 centre = director.canvasCentre();
     whichLevel = 0;
-    if (isIphone5) {
-        TallOffset = kTallOffset;
-        if (director.isLandscape())
-            setScale(kTallSqueeze, 1);
-        else
-            setScale(1, kTallSqueeze);
-    }
+    TallOffset = applyTallLayout(*this);
     AddBlackPartAtBottom(this);
     BridgeClass::RequestFullScreenAd();
 

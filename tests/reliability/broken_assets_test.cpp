@@ -3,6 +3,7 @@
 // the log names the broken file exactly once.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +80,7 @@ TEST_P(BrokenAsset, EveryScreenStillOpensAndTheLogNamesTheFileOnce) {
     makePack(root / "assets", broken);
     HeadlessGame game;
     game.start((root / "data").string(), (root / "assets").string());
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // real decoding, no sound device needed
     std::string error;
     std::unique_ptr<engine::MixerAudio> sound = engine::MixerAudio::open(error);
     ASSERT_TRUE(sound) << error;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/globals.h"
+#include "game/app/screen_setup.h"
 #include "room_player.h"
 
 using engine::KeyCode;
@@ -225,7 +226,7 @@ private:
 };
 
 TEST_F(RoomFixture, TableLargerThanTheRoomsArraysGivesAnEmptyScene) {
-    engine::Ref<engine::Scene> scene = Room::createSceneWith<OversizedRoom>();
+    engine::Ref<engine::Scene> scene = sceneWithLayer<OversizedRoom>();
     ASSERT_TRUE(scene);
     EXPECT_TRUE(scene->children().empty());
     EXPECT_TRUE(logs().contains("room \"Kids_bg.png\": its table does not fit the room's arrays"));
