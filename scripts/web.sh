@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The game in a web browser. Builds the WebAssembly build into build/web/: installs what it needs
+# from Debian's packages, builds SDL2, SDL2_image, SDL2_mixer and pugixml for WebAssembly from
+# Debian's source packages into a cache folder (reused by later runs), then the game itself
+# with the asset pack preloaded.
+#
+#   bash scripts/web.sh                 build (or bring up to date) build/web/
+#   bash scripts/web.sh --serve PORT    build if needed, then serve it at http://127.0.0.1:PORT/
+#   bash scripts/web.sh --tools         only install the tools (chromium and node included)
+#
+# TIDY_WEB_CACHE moves the library cache (default ~/.cache/tidy-rooms/web).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+serve_port=""
+tools_only=0
+case "${1:-}" in
+--serve)
+  serve_port="${2:-}"
+  if ! [[ "$serve_port" =~ ^[0-9]+$ ]] || [ "$serve_port" -lt 1 ] || [ "$serve_port" -gt 65535 ]; then
+    echo "web.sh: --serve needs a port number (1-65535)" >&2
+    exit 2
+  fi
+  ;;
+--tools) tools_only=1 ;;
+"") ;;
+*)
+  echo "usage: bash scripts/web.sh [--serve PORT | --tools]" >&2
+  exit 2
+  ;;
+esac
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+# --- tools -----------------------------------------------------------------------------------
+apt_updated=0
+apt_update() {
+  [ "$apt_updated" -eq 1 ] && return
+  as_root apt-get update -qq
+  apt_updated=1
+}
+need_packages() {
+  local missing=()
+  for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+  [ ${#missing[@]} -eq 0 ] && return
+  apt_update
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+need_packages emscripten cmake ninja-build chromium dpkg-dev python3
+command -v node >/dev/null || need_packages nodejs
+command -v npm >/dev/null || need_packages npm
+
+# Source packages come from the same archive as the binary ones.
+src_list=/etc/apt/sources.list.d/tidy-rooms-src.sources
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+  as_root tee "$src_list" >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  apt_updated=0
+  apt_update
+fi
+[ "$tools_only" -eq 1 ] && exit 0
+
+# emscripten's optimizer needs Debian's acorn; node 20 must not fetch on its own.
+export NODE_PATH=/usr/share/nodejs
+export EM_NODE_JS_FLAGS="--no-experimental-fetch"
+
+# --- libraries for WebAssembly, from Debian's sources -----------------------------------------
+cache="${TIDY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidy-rooms/web}"
+emcc_version=$(emcc -dumpversion)
+# One prefix per set of versions, so a new emscripten or library release builds afresh.
+key="emcc-$emcc_version"
+for src in libsdl2 libsdl2-image libsdl2-mixer pugixml; do
+  v=$(apt-cache showsrc "$src" 2>/dev/null | awk '/^Version:/ {print $2; exit}')
+  [ -n "$v" ] || { echo "web.sh: no source package $src" >&2; exit 1; }
+  key="$key-$src-$v"
+done
+key=$(printf '%s' "$key" | md5sum | cut -c1-12)
+prefix="$cache/prefix-$key"
+mkdir -p "$cache/src" "$cache/build"
+jobs=$(nproc)
+
+fetch_source() {  # $1 source package; prints the unpacked folder
+  local pkg=$1 dir
+  dir=$(find "$cache/src/$pkg" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n1)
+  if [ -z "$dir" ]; then
+    rm -rf "$cache/src/$pkg"
+    mkdir -p "$cache/src/$pkg"
+    (cd "$cache/src/$pkg" && apt-get source -qq "$pkg" >/dev/null 2>&1) ||
+      { echo "web.sh: apt-get source $pkg failed" >&2; exit 1; }
+    dir=$(find "$cache/src/$pkg" -mindepth 1 -maxdepth 1 -type d | head -n1)
+  fi
+  echo "$dir"
+}
+
+build_library() {  # $1 name, $2 source package, then cmake options
+  local name=$1 pkg=$2
+  shift 2
+  [ -f "$prefix/.built-$name" ] && return
+  local src
+  src=$(fetch_source "$pkg")
+  echo "web.sh: building $name for WebAssembly (once; cached in $prefix)"
+  rm -rf "$cache/build/$name-$key"
+  emcmake cmake -S "$src" -B "$cache/build/$name-$key" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$cache/build/$name-$key.log" 2>&1 ||
+    { tail -n 30 "$cache/build/$name-$key.log" >&2; exit 1; }
+  cmake --build "$cache/build/$name-$key" -j "$jobs" >>"$cache/build/$name-$key.log" 2>&1 ||
+    { tail -n 30 "$cache/build/$name-$key.log" >&2; exit 1; }
+  cmake --install "$cache/build/$name-$key" >>"$cache/build/$name-$key.log" 2>&1
+  touch "$prefix/.built-$name"
+}
+
+# Without threads: the browser build runs on the main thread only.
+build_library sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+  -DSDL_THREADS=OFF
+sdl2_dir="$prefix/lib/cmake/SDL2"
+build_library sdl2_image libsdl2-image -DSDL2_DIR="$sdl2_dir" -DSDL2IMAGE_VENDORED=OFF \
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_JPG=OFF
+build_library sdl2_mixer libsdl2-mixer -DSDL2_DIR="$sdl2_dir" -DSDL2MIXER_VENDORED=OFF \
+  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_MP3=ON \
+  -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF
+build_library pugixml pugixml -DPUGIXML_BUILD_TESTS=OFF
+
+# pkg-config files for the static libraries, as the game's build looks them up.
+pc="$prefix/lib/pkgconfig"
+mkdir -p "$pc"
+for lib in SDL2_image SDL2_mixer; do
+  cat >"$pc/$lib.pc" <<EOF
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: $lib
+Description: $lib built for WebAssembly
+Version: 2
+Requires: sdl2
+Libs: -L\${libdir} -l$lib
+Cflags: -I\${includedir}/SDL2
+EOF
+done
