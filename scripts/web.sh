@@ -153,3 +153,25 @@ Libs: -L\${libdir} -l$lib
 Cflags: -I\${includedir}/SDL2
 EOF
 done
+
+# --- the game -------------------------------------------------------------------------------
+build="$root/build/web"
+if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$prefix\$" "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+  mkdir -p "$root/build"
+  # node runs the compiler's checks without its own fetch and without wasm threads.
+  PKG_CONFIG_LIBDIR="$pc" emcmake cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DSDL2_DIR="$sdl2_dir" -DTIDY_WEB_PREFIX:INTERNAL="$prefix" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
+    -DTIDY_BUILD_TESTS=OFF -DTIDY_BUILD_BENCHMARKS=OFF >"$build.configure.log" 2>&1 ||
+    { cat "$build.configure.log" >&2; exit 1; }
+fi
+PKG_CONFIG_LIBDIR="$pc" cmake --build "$build" --target tidy-rooms-web -j "$jobs"
+site="$build/web/site"
+echo "web.sh: the game is in $site/index.html"
+
+if [ -n "$serve_port" ]; then
+  echo "web.sh: serving http://127.0.0.1:$serve_port/ (Ctrl-C stops)"
+  exec python3 -m http.server "$serve_port" --bind 127.0.0.1 --directory "$site"
+fi

@@ -1,7 +1,9 @@
 #include "engine/particles/plist_reader.h"
 
-#include <charconv>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <pugixml.hpp>
@@ -16,21 +18,65 @@ bool isIgnorable(const pugi::xml_node& n) {
     return n.type() != pugi::node_element;  // comments, stray text
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the text is a decimal number: an optional minus, digits with an optional point (a
+// digit on at least one side), an optional exponent. Or an infinity or a not-a-number, which
+// the caller refuses as out of range.
+bool isNumberText(const std::string& t, bool& special) {
+    size_t i = t.empty() || t[0] != '-' ? 0 : 1;
+    std::string word;
+    for (size_t j = i; j < t.size(); ++j) word += static_cast<char>(std::tolower(t[j]));
+    special = word == "inf" || word == "infinity" || word == "nan";
+    if (special) return true;
+    size_t digits = 0;
+    while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t exponent = 0;
+        while (i < t.size() && isDigit(t[i])) ++i, ++exponent;
+        if (exponent == 0) return false;
+    }
+    return i == t.size();
+}
+
+// Reads a whole decimal number. One code path for every compiler (the browser build's library
+// has no floating-point from_chars); strtod reads it under the "C" locale, which the game
+// never changes. outOfRange: too large (or too small) for a double, or not finite.
+bool readNumber(const std::string& text, double& value, bool& outOfRange) {
+    bool special = false;
+    if (!isNumberText(text, special)) return false;
+    outOfRange = special;
+    if (special) return true;
+    errno = 0;
+    value = std::strtod(text.c_str(), nullptr);
+    outOfRange = errno == ERANGE;
+    return true;
+}
+
 bool parseNumber(const pugi::xml_node& node, bool integer, double& out, std::string& error) {
     const char* text = node.child_value();
     while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
     const char* end = text + std::strlen(text);
     while (end > text && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' || end[-1] == '\r'))
         --end;
-    if (*text == '+') ++text;  // from_chars takes only a minus sign
+    if (*text == '+') ++text;
+    const std::string number(text, end);
     double value = 0;
-    const auto [stop, ec] = std::from_chars(text, end, value);
-    if (text == end || ec == std::errc::invalid_argument || stop != end) {
+    bool outOfRange = false;
+    if (!readNumber(number, value, outOfRange)) {
         error = "\"" + std::string(node.child_value()) + "\" is not a number";
         return false;
     }
-    if (ec == std::errc::result_out_of_range || !std::isfinite(value) ||
-        std::fabs(value) > kPlistLargestNumber) {
+    if (outOfRange || !std::isfinite(value) || std::fabs(value) > kPlistLargestNumber) {
         error = "the number " + std::string(text, end) + " is out of range";
         return false;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -39,6 +40,22 @@ TEST(PlistReaderTest, ReadsEveryKindOfValue) {
     EXPECT_DOUBLE_EQ(d["e"].number, 1000);
 }
 
+// The numbers editors write, read to the same double by every compiler the game is built with.
+TEST(PlistReaderTest, ReadsEveryWayOfWritingANumber) {
+    const std::pair<const char*, double> cases[] = {
+        {"+1.5", 1.5},   {".5", 0.5},        {"5.", 5},          {"-0.25", -0.25},
+        {"2E-2", 0.02},  {"1e+2", 100},      {"007", 7},         {"0.1", 0.1},
+        {"-0", 0},       {"123456.789", 123456.789},
+    };
+    for (const auto& [text, expected] : cases) {
+        PlistDict d;
+        std::string error;
+        ASSERT_TRUE(read(plist(std::string("<key>a</key><real>") + text + "</real>"), d, error))
+            << text << ": " << error;
+        EXPECT_EQ(d["a"].number, expected) << text;  // exact: correctly rounded
+    }
+}
+
 TEST(PlistReaderTest, RefusesBrokenInputWithAReason) {
     struct Case {
         const char* name;
@@ -59,6 +76,15 @@ TEST(PlistReaderTest, RefusesBrokenInputWithAReason) {
         {"huge number", plist("<key>a</key><real>1e300</real>"), "out of range"},
         {"beyond double", plist("<key>a</key><real>1e999</real>"), "out of range"},
         {"infinity", plist("<key>a</key><real>inf</real>"), "out of range"},
+        {"minus infinity", plist("<key>a</key><real>-Infinity</real>"), "out of range"},
+        {"not-a-number", plist("<key>a</key><real>NaN</real>"), "out of range"},
+        {"too small for a double", plist("<key>a</key><real>1e-400</real>"), "out of range"},
+        {"hexadecimal", plist("<key>a</key><real>0x10</real>"), "not a number"},
+        {"exponent without digits", plist("<key>a</key><real>1e</real>"), "not a number"},
+        {"sign without digits", plist("<key>a</key><real>1e+</real>"), "not a number"},
+        {"point alone", plist("<key>a</key><real>.</real>"), "not a number"},
+        {"two signs", plist("<key>a</key><real>--1</real>"), "not a number"},
+        {"space inside", plist("<key>a</key><real>1 5</real>"), "not a number"},
         {"fractional integer", plist("<key>a</key><integer>2.5</integer>"), "not an integer"},
         {"nested dict", plist("<key>a</key><dict><key>b</key><real>1</real></dict>"),
          "<dict> values are not supported"},

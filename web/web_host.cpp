@@ -1,0 +1,25 @@
+#include "web/web_host.h"
+
+#include <emscripten.h>
+
+#include <filesystem>
+
+#include "engine/core/director.h"
+
+namespace web {
+
+// The file the game's share button sends, as the Android activity finds it.
+constexpr const char* kSharedPicture = "imageNameToSave.png";
+
+void WebHost::callStaticVoid(const std::string& classPath, const std::string& method,
+                             const std::string& signature) {
+    answers_.callStaticVoid(classPath, method, signature);
+    if (method != "openShare" || signature != "()V") return;
+    const std::string path = engine::Director::instance().files().writablePath() + kSharedPicture;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;  // the stand-in host said so
+    EM_ASM({ tidyWeb.offerDownload(UTF8ToString($0), UTF8ToString($1)); }, path.c_str(),
+           kSharedPicture);
+}
+
+}  // namespace web
