@@ -4,7 +4,10 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -32,8 +35,8 @@ WebGame gGame;
 void frame() {
     const double start = emscripten_get_now();
     const engine::FramePump::Frame result = gGame.pump->runFrame();
-    EM_ASM({ tidyWeb.frameDone($0, $1, $2); }, start, emscripten_get_now(),
-           result == engine::FramePump::Frame::Drawn);
+    EM_ASM({ tidyWeb.frameDone($0, $1, $2, $3); }, start, emscripten_get_now(),
+           result == engine::FramePump::Frame::Drawn, gGame.pump->clock());
     if (result == engine::FramePump::Frame::Ended) emscripten_cancel_main_loop();
 }
 
@@ -42,9 +45,29 @@ int fail(const std::string& message) {
     return 1;
 }
 
+bool hasOption(int argc, char** argv, const char* name) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) return true;
+    return false;
+}
+
+// The page passes "--seed N" when its address asks for one (?seed=N), to repeat a run.
+uint64_t seedFrom(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") != 0) continue;
+        uint64_t seed = 0;
+        const char* end = argv[i + 1] + std::strlen(argv[i + 1]);
+        const auto [stop, ec] = std::from_chars(argv[i + 1], end, seed);
+        if (ec == std::errc() && stop == end) return seed;
+        std::fprintf(stderr, "tidy-rooms: '%s' is not a seed; a random one is used\n", argv[i + 1]);
+    }
+    return static_cast<uint64_t>(emscripten_get_now() * 1000) ^
+           static_cast<uint64_t>(emscripten_random() * 4294967296.0);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // The console gets each log line once, exactly as the desktop runner's --log file has it.
     engine::setConsoleLog(false);
     if (!engine::setLogFile("/dev/stdout")) return fail("cannot write the log to the console");
@@ -64,8 +87,7 @@ int main() {
     files.addSearchPath(kAssetDir);
     files.setWritablePath(kDataDir);
     director.settings().open(files.writablePath() + "settings.txt");
-    director.random().seed(static_cast<uint64_t>(emscripten_get_now() * 1000) ^
-                           static_cast<uint64_t>(emscripten_random() * 4294967296.0));
+    director.random().seed(seedFrom(argc, argv));
 
     director.setHost(std::make_unique<web::WebHost>(
         desktop::HostAnswers{callScaleMyView, callSetRewardedVideoClosed}));
@@ -74,7 +96,9 @@ int main() {
     if (!app) return fail("the game did not create its application object");
     if (!app->onLaunched()) return fail("the game did not finish launching");
 
-    gGame.pump = std::make_unique<engine::FramePump>(*gGame.platform, false);
+    // ?fixed-step: every frame is 1/60 s of game time, as the desktop runner's --fixed-step.
+    gGame.pump =
+        std::make_unique<engine::FramePump>(*gGame.platform, hasOption(argc, argv, "--fixed-step"));
     // 0 frames a second: the browser's animation frames set the pace.
     emscripten_set_main_loop(frame, 0, false);
     return 0;

@@ -5,19 +5,29 @@ var tidyWeb = (function () {
   var syncing = false;  // a write to IndexedDB is under way
   var again = false;    // the folder changed while it was being written
   var frameTimes = new Float64Array(600);  // the work of the last frames, in ms, a ring
+  // A stepped page (?stepped, for tests) holds its frames from the start until told to run to
+  // a game time, so input can be given between two exact frames as a runner script does.
+  var stepped = new URLSearchParams(location.search).has('stepped');
+  var stopAt = Infinity;
   var state = {
     firstFrameAt: 0,   // performance.now() when the first frame was drawn
     frames: 0,
+    clock: 0,          // game time fed to the game so far, in seconds
+    writes: 0,         // files made lasting in the data folder (each a rename into place)
     syncs: 0,          // completed writes of the data folder to IndexedDB
+    syncing: false,    // one is under way, or wanted
     syncErrors: 0,
     ended: false,
+    held: false,       // a stepped page is holding its frames
   };
 
   function persist() {
+    state.syncing = true;
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
+      state.syncing = again;
       if (err) { state.syncErrors++; console.error('tidy-rooms: cannot save the data folder: ' + err); }
       else state.syncs++;
       if (again) { again = false; persist(); }
@@ -35,7 +45,10 @@ var tidyWeb = (function () {
     var rename = FS.rename;
     FS.rename = function (from, to) {
       var result = rename.apply(FS, arguments);
-      if (inDataDir(to)) persist();
+      if (inDataDir(to)) {
+        state.writes++;
+        persist();
+      }
       return result;
     };
   }
@@ -50,6 +63,12 @@ var tidyWeb = (function () {
       if (err) console.error('tidy-rooms: cannot load the data folder: ' + err);
       removeRunDependency('tidy-data');
     });
+  });
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(function () {
+    if (!stepped) return;
+    Module.pauseMainLoop();  // before the first frame
+    state.held = true;
   });
 
   return {
@@ -66,11 +85,25 @@ var tidyWeb = (function () {
       link.remove();
       setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
     },
-    frameDone: function (start, end, drawn) {
+    frameDone: function (start, end, drawn, clock) {
+      state.clock = clock;
       frameTimes[state.frames % frameTimes.length] = end - start;
       state.frames++;
       if (drawn && !state.firstFrameAt) state.firstFrameAt = end;
       if (!drawn) state.ended = true;
+      if (clock >= stopAt - 1e-6) {
+        stopAt = Infinity;
+        state.held = true;
+        Module.pauseMainLoop();
+      }
+    },
+    // Runs the game's frames until its clock reaches `clock`, then holds them again.
+    runUntil: function (clock) {
+      if (!state.held) return;
+      if (state.clock >= clock - 1e-6) return;
+      stopAt = clock;
+      state.held = false;
+      Module.resumeMainLoop();
     },
     // The work of the last n frames (at most 600), in ms.
     recentFrameTimes: function (n) {

@@ -1,0 +1,89 @@
+// One page of the game: its console lines, its game clock, and a finger on its canvas through
+// the DevTools protocol's touch events (Input.dispatchTouchEvent), as a phone's touch screen.
+export const canvasFor = (w, h) => (w > h ? { w: 1024, h: 768 } : { w: 768, h: 1024 });
+
+export class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.lines = [];   // console.log lines: the game's log
+    this.errors = [];  // console errors and uncaught exceptions
+    page.on('console', (m) => {
+      if (m.type() === 'log') this.lines.push(m.text());
+      else if (m.type() === 'error') this.errors.push(m.text());
+    });
+    page.on('pageerror', (e) => this.errors.push(String(e)));
+  }
+
+  // A stepped page (address with ?stepped&fixed-step) holds its frames between waits, so a
+  // script's input lands between the same two frames as in the desktop runner.
+  static async open(context, url, viewport = { width: 1024, height: 768 }) {
+    const page = await context.newPage({ viewport });
+    const game = new GamePage(page);
+    game.viewport = viewport;
+    game.stepped = new URL(url).searchParams.has('stepped');
+    game.cdp = await context.newCDPSession(page);
+    await page.goto(url);
+    await game.waitForFirstFrame();
+    return game;
+  }
+
+  // The first frame drawn; a stepped page is held before it instead.
+  async waitForFirstFrame(timeout = 30000) {
+    await this.page.waitForFunction(
+      (stepped) => window.tidyWeb && (stepped ? tidyWeb.state.held : tidyWeb.state.firstFrameAt > 0),
+      this.stepped, { timeout });
+  }
+
+  state() {
+    return this.page.evaluate(() => ({ ...tidyWeb.state }));
+  }
+
+  async reload() {
+    this.lines = [];
+    await this.page.reload();
+    await this.waitForFirstFrame();
+  }
+
+  // Lets `seconds` of game time pass (at least one frame), as a script's wait: over when the
+  // clock is within 1e-6 s of its end, as in the desktop runner.
+  async wait(seconds) {
+    if (this.stepped) {
+      await this.page.evaluate((s) => tidyWeb.runUntil(tidyWeb.state.clock + s), seconds);
+      await this.page.waitForFunction(() => tidyWeb.state.held, null,
+        { polling: 'raf', timeout: Math.max(60000, seconds * 4000) });
+      return;
+    }
+    const target = (await this.state()).clock + seconds - 1e-6;
+    await this.page.waitForFunction((t) => tidyWeb.state.clock >= t, target,
+      { polling: 'raf', timeout: Math.max(60000, seconds * 4000) });
+  }
+
+  async waitForLine(text, timeout = 15000) {
+    const start = Date.now();
+    while (!this.lines.includes(text)) {
+      if (Date.now() - start > timeout)
+        throw new Error(`no log line "${text}" within ${timeout} ms; the log:\n${this.lines.join('\n')}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+
+  // Canvas points (origin bottom left) to page pixels (origin top left), for the exact fit.
+  toPage(x, y) {
+    const c = canvasFor(this.viewport.width, this.viewport.height);
+    return { x: (x * this.viewport.width) / c.w, y: this.viewport.height - (y * this.viewport.height) / c.h };
+  }
+
+  touch(type, x, y) {
+    const touchPoints = type === 'touchEnd' || type === 'touchCancel' ? [] : [{ ...this.toPage(x, y), id: 1 }];
+    return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+  down(x, y) { return this.touch('touchStart', x, y); }
+  move(x, y) { return this.touch('touchMove', x, y); }
+  up() { return this.touch('touchEnd'); }
+  cancel() { return this.touch('touchCancel'); }
+  async tap(x, y) {
+    await this.down(x, y);
+    await this.wait(1 / 60);  // one frame later, as the runner's tap
+    await this.up();
+  }
+}
