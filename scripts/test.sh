@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Builds and runs every test. With --sanitize, the AddressSanitizer+UBSan build instead.
+# Builds and runs every test. With --sanitize, the AddressSanitizer+UBSan build instead; with
+# --web, the browser build's tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=default
 [ "${1:-}" = "--sanitize" ] && preset=sanitize
 bash scripts/setup.sh
+if [ "${1:-}" = "--web" ]; then
+  # The browser build in headless Chromium, against the desktop runner's headless pictures.
+  bash scripts/web.sh
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target tidy-rooms
+  export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+  cd web/tests
+  exec node --test
+fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

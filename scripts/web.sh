@@ -6,7 +6,10 @@
 #
 #   bash scripts/web.sh                 build (or bring up to date) build/web/
 #   bash scripts/web.sh --serve PORT    build if needed, then serve it at http://127.0.0.1:PORT/
-#   bash scripts/web.sh --tools         only install the tools (chromium and node included)
+#   bash scripts/web.sh --measure       build if needed, then print the sizes, the load time and
+#                                       the frame time in headless Chromium
+#   bash scripts/web.sh --tools         only install the tools (chromium, node and the tests' npm
+#                                       packages included)
 #
 # TIDY_WEB_CACHE moves the library cache (default ~/.cache/tidy-rooms/web).
 set -euo pipefail
@@ -15,6 +18,7 @@ root=$PWD
 
 serve_port=""
 tools_only=0
+measure=0
 case "${1:-}" in
 --serve)
   serve_port="${2:-}"
@@ -24,9 +28,10 @@ case "${1:-}" in
   fi
   ;;
 --tools) tools_only=1 ;;
+--measure) measure=1 ;;
 "") ;;
 *)
-  echo "usage: bash scripts/web.sh [--serve PORT | --tools]" >&2
+  echo "usage: bash scripts/web.sh [--serve PORT | --measure | --tools]" >&2
   exit 2
   ;;
 esac
@@ -69,6 +74,11 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
   apt_updated=0
   apt_update
+fi
+# The browser tests' driver, from npm, into the project's own folder (never a global install).
+tests_dir="$root/web/tests"
+if ! cmp -s "$tests_dir/package-lock.json" "$tests_dir/node_modules/.package-lock.json" 2>/dev/null; then
+  (cd "$tests_dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi
 [ "$tools_only" -eq 1 ] && exit 0
 
@@ -171,6 +181,10 @@ PKG_CONFIG_LIBDIR="$pc" cmake --build "$build" --target tidy-rooms-web -j "$jobs
 site="$build/web/site"
 echo "web.sh: the game is in $site/index.html"
 
+if [ "$measure" -eq 1 ]; then
+  cd "$tests_dir"
+  exec node measure.mjs
+fi
 if [ -n "$serve_port" ]; then
   echo "web.sh: serving http://127.0.0.1:$serve_port/ (Ctrl-C stops)"
   exec python3 -m http.server "$serve_port" --bind 127.0.0.1 --directory "$site"
