@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "android/game_thread.h"
 #include "android/native_entry.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
@@ -68,6 +69,7 @@ bool start(const SessionOptions& options, void* jniEnv) {
     director.random().seed(seed);
     engine::logTagged("main", "random seed %llu", static_cast<unsigned long long>(seed));
 
+    game_thread::claim();
     tidyrooms_native_init(jniEnv);
     engine::Application* app = engine::Application::current();
     if (!app) return fail("the game did not create its application object", "");
@@ -83,6 +85,7 @@ void stop() {
     director.reset();
     director.audio().setBackend(nullptr);
     gSession.reset();
+    game_thread::release();
 }
 
 bool running() {
@@ -91,6 +94,7 @@ bool running() {
 
 bool frame() {
     if (!gSession || gSession->ended) return false;
+    game_thread::runDelivered();
     gSession->ended = gSession->pump->runFrame() == engine::FramePump::Frame::Ended;
     return !gSession->ended;
 }

@@ -14,7 +14,8 @@ namespace {
 
 // The activity passes "--assets DIR --data DIR [--seed N]" (SDLActivity.getArguments()).
 bool readArguments(int argc, char** argv, SessionOptions& options) {
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc) return false;  // a name without its value
         const std::string name = argv[i];
         const char* value = argv[i + 1];
         if (name == "--assets") {

@@ -173,6 +173,12 @@ public final class KidsRoomByTouch {
               "the answer before launch stored nothing");
         AppActivity.calls.setLength(0);
 
+        // A launch that cannot start says why and leaves no game behind.
+        check(!AppActivity.nativeCreated(0, 0, data.toString(), assets), "a view of no size fails");
+        check(!AppActivity.nativeCreated(WIDTH, HEIGHT, null, assets),
+              "a launch without a writable folder fails");
+        check(!AppActivity.nativeFrame(), "no frame runs after a failed launch");
+
         AppActivity.nativeSetSeed(1);
         AppActivity.nativeSetFixedStep(true);
         check(AppActivity.nativeCreated(WIDTH, HEIGHT, data.toString(), assets),
@@ -207,7 +213,15 @@ public final class KidsRoomByTouch {
         // The host's answers from Java, on the title.
         AppActivity.callScaleMyView(true);
         seconds(1);
-        AppActivity.callSetRewardedVideoClosed(true);
+        // An answer from another thread (an ad service's callback) waits for the game's frame.
+        Thread adService = new Thread(() -> AppActivity.callSetRewardedVideoClosed(true));
+        adService.start();
+        adService.join();
+        check(!Files.readString(settings).contains("isVideoClosed"),
+              "an answer from another thread waits for the game's thread");
+        frames(1);
+        check(Files.readString(settings).contains("b isVideoClosed 1"),
+              "callSetRewardedVideoClosed(true) from Java stores isVideoClosed at the next frame");
         seconds(0.5);
         // Pause and resume, as the activity does around the lock screen.
         AppActivity.nativePause();
@@ -222,6 +236,10 @@ public final class KidsRoomByTouch {
         check(count(all, "native entry: creating the game application") == 2,
               "the entry hook ran at each launch");
         check(lines.contains("random seed 1"), "the second launch takes the given seed");
+        check(lines.contains("cannot start the game: the window size must be positive")
+                  && lines.contains("cannot start the game: no writable folder"),
+              "failed launches log their reason");
+        check(count(all, "ABC : Sound Set") == 1, "pause and resume reach the game once each");
         check(lines.contains("host: org/tidyrooms/game/AppActivity.openURL()V threw "
                              + "java.lang.IllegalStateException: no browser here"),
               "the throwing openURL is logged");
@@ -238,8 +256,6 @@ public final class KidsRoomByTouch {
               "the host calls, in order, end on the title");
         check(lines.stream().anyMatch(l -> l.startsWith("Ratio : 0.90")),
               "callScaleMyView(true) from Java scales the view");
-        check(Files.readString(settings).contains("b isVideoClosed 1"),
-              "callSetRewardedVideoClosed(true) from Java stores isVideoClosed");
         check(!all.contains("no host to call"), "every host call went to Java");
 
         // After the game is gone, the answers are still harmless.
