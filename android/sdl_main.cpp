@@ -1,8 +1,6 @@
 // The game under SDL's own Android glue: SDLActivity starts a thread that calls SDL_main, and
 // delivers the surface, touches, the back key and the lifecycle as SDL events, which the
 // platform turns into the game's input. The frame pump runs here in a loop, paced by vsync.
-#include <SDL.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -42,13 +40,10 @@ int runUnderSdlGlue(int argc, char** argv, void* jniEnv) {
         engine::logTagged("main", "bad arguments from the activity");
         return 1;
     }
-    SDL_DisplayMode mode{};
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetCurrentDisplayMode(0, &mode) != 0) {
-        engine::logTagged("main", "no display: %s", SDL_GetError());
-        return 1;
-    }
-    options.width = mode.w;
-    options.height = mode.h;
+    // SDL's window on Android always fills the activity's surface, whatever size is asked for;
+    // the view takes the size the window really has.
+    options.width = 1024;
+    options.height = 768;
     if (!session::start(options, jniEnv)) return 1;
     while (session::frame()) {
     }
@@ -57,6 +52,7 @@ int runUnderSdlGlue(int argc, char** argv, void* jniEnv) {
 }
 
 #ifdef __ANDROID__
+// SDLActivity looks this name up in the game library and calls it on its game thread.
 extern "C" int SDL_main(int argc, char** argv) {
     // SDL's game thread is a Java thread, so the JVM kept at load time knows it.
     return runUnderSdlGlue(argc, argv, keptJavaEnv());
