@@ -28,8 +28,8 @@ void premultiply(SDL_Surface* s) {
 // outermost rows and columns into the frame.
 SDL_Surface* framed(const SDL_Surface* src, int border) {
     const int w = src->w, h = src->h;
-    SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, w + 2 * border, h + 2 * border, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * border, h + 2 * border, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
     auto row = [out](int y) { return static_cast<uint8_t*>(out->pixels) + y * out->pitch; };
     for (int y = 0; y < h; ++y) {

@@ -96,8 +96,8 @@ void TextureCache::releaseUnused() {
     for (auto it = cache_.begin(); it != cache_.end();) {
         const Ref<Texture>& t = it->second;
         // Held by the cache alone, or by the upload queue as well.
-        const bool queued = t && (t->state() == Texture::State::Loading ||
-                                  t->state() == Texture::State::Decoded);
+        const bool queued =
+            t && (t->state() == Texture::State::Loading || t->state() == Texture::State::Decoded);
         if (t && t->referenceCount() <= (queued ? 2 : 1) && !prefetched_.count(it->first)) {
             if (queued) std::erase(uploads_, t);
             it = cache_.erase(it);

@@ -138,8 +138,7 @@ TEST_F(RenderFrameTest, DrawCallsAreTextureChangesInDrawingOrder) {
     };
     const Case cases[] = {
         {"one picture", "other.png", [](int) { return false; }, 1},
-        {"two pictures on one page, alternating", "other.png", [](int i) { return i % 2 == 1; },
-         1},
+        {"two pictures on one page, alternating", "other.png", [](int i) { return i % 2 == 1; }, 1},
         {"an own texture in two blocks", nullptr, [](int i) { return i >= 100; }, 2},
         {"an own texture, alternating", nullptr, [](int i) { return i % 2 == 1; }, 200},
     };
@@ -151,8 +150,9 @@ TEST_F(RenderFrameTest, DrawCallsAreTextureChangesInDrawingOrder) {
         SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
         Ref<Texture> own = makeRef<Texture>("own", 8, 8, green);
         for (int i = 0; i < 200; ++i) {
-            Sprite* s = addSprite(stage(), {float(i * 5 % 1000), float(i * 3 % 700)},
-                                  {255, 255, 255}, c.usesOther(i) && c.other ? c.other : "white.png");
+            Sprite* s =
+                addSprite(stage(), {float(i * 5 % 1000), float(i * 3 % 700)}, {255, 255, 255},
+                          c.usesOther(i) && c.other ? c.other : "white.png");
             if (c.usesOther(i) && !c.other) s->setTexture(own);
             s->setRotation(float(i));
         }

@@ -102,8 +102,7 @@ TEST_F(TextureCacheTest, AnOverrideFolderWins) {
     EXPECT_EQ(t->height(), 2);
     cache().finishDecoding();
     ASSERT_EQ(t->state(), Texture::State::Decoded);
-    EXPECT_PRED2(looksLike, pixelAt(t->pixels(), t->border(), t->border()),
-                 (Rgba{0, 255, 0, 255}));
+    EXPECT_PRED2(looksLike, pixelAt(t->pixels(), t->border(), t->border()), (Rgba{0, 255, 0, 255}));
 }
 
 TEST_F(TextureCacheTest, PicturesNothingUsesAreLetGoExceptThePrefetchedOnes) {
@@ -128,8 +127,9 @@ TEST_F(TextureCacheTest, PicturesNothingUsesAreLetGoExceptThePrefetchedOnes) {
 
 TEST_F(TextureCacheTest, ResetForgetsPicturesStillBeingDecoded) {
     for (int i = 0; i < 20; ++i)
-        writePicture(assets_ / ("p" + std::to_string(i) + ".png"), 64, 64,
-                     [](int x, int y) { return Rgba{x * 4, y * 4, 0, 255}; });
+        writePicture(assets_ / ("p" + std::to_string(i) + ".png"), 64, 64, [](int x, int y) {
+            return Rgba{x * 4, y * 4, 0, 255};
+        });
     for (int i = 0; i < 20; ++i) cache().get("p" + std::to_string(i) + ".png");
     director().reset();
     EXPECT_EQ(cache().size(), 0u);
