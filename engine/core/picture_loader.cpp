@@ -62,7 +62,10 @@ void PictureLoader::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) return;
+        if (stopping_) {
+            SDL_TLSCleanup();  // SDL's error text of this thread, which SDL frees only for its own
+            return;
+        }
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         ++busy_;
