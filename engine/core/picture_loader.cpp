@@ -9,6 +9,7 @@
 
 namespace engine {
 
+#if TIDY_PICTURE_THREADS
 namespace {
 
 // A few threads: decoding is memory-bound, and the main thread and the GPU driver need cores too.
@@ -18,6 +19,7 @@ int workerCount() {
 }
 
 }  // namespace
+#endif
 
 PictureLoader::~PictureLoader() {
     cancelAll();
