@@ -91,25 +91,31 @@ cache="${TIDY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidy-rooms/web}"
 emcc_version=$(emcc -dumpversion)
 # One prefix per set of versions, so a new emscripten or library release builds afresh.
 key="emcc-$emcc_version"
+declare -A source_version
 for src in libsdl2 libsdl2-image libsdl2-mixer pugixml; do
-  v=$(apt-cache showsrc "$src" 2>/dev/null | awk '/^Version:/ {print $2; exit}')
+  # The version apt-get source fetches, from the name of its .dsc file (URL-encoded: %2b is +;
+  # a % in a path upsets emcc's messages).
+  v=$(apt-get source --print-uris -qq "$src" 2>/dev/null | grep -o "[^/' ]*\.dsc'" | head -n1 |
+    sed -e 's/%2[bB]/+/g' -e "s/\.dsc'\$//" -e 's/[^A-Za-z0-9.+_-]/_/g')
   [ -n "$v" ] || { echo "web.sh: no source package $src" >&2; exit 1; }
   key="$key-$src-$v"
+  source_version[$src]=$v
 done
 key=$(printf '%s' "$key" | md5sum | cut -c1-12)
 prefix="$cache/prefix-$key"
 mkdir -p "$cache/src" "$cache/build"
 jobs=$(nproc)
 
-fetch_source() {  # $1 source package; prints the unpacked folder
+fetch_source() {  # $1 source package; prints the unpacked folder (one per version)
   local pkg=$1 dir
-  dir=$(find "$cache/src/$pkg" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n1)
+  local here="$cache/src/$pkg/${source_version[$pkg]}"
+  dir=$(find "$here" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n1)
   if [ -z "$dir" ]; then
-    rm -rf "$cache/src/$pkg"
-    mkdir -p "$cache/src/$pkg"
-    (cd "$cache/src/$pkg" && apt-get source -qq "$pkg" >/dev/null 2>&1) ||
+    rm -rf "$here"
+    mkdir -p "$here"
+    (cd "$here" && apt-get source -qq "$pkg" >/dev/null 2>&1) ||
       { echo "web.sh: apt-get source $pkg failed" >&2; exit 1; }
-    dir=$(find "$cache/src/$pkg" -mindepth 1 -maxdepth 1 -type d | head -n1)
+    dir=$(find "$here" -mindepth 1 -maxdepth 1 -type d | head -n1)
   fi
   echo "$dir"
 }

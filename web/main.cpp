@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kDataDir = "/data/";   // mounted and loaded before main runs
+constexpr const char* kDataDir = "/data/";    // mounted and loaded before main runs
 constexpr const char* kAssetDir = "/assets";  // the preloaded asset pack
 
 // The game and its window live as long as the page.

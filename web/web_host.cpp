@@ -13,7 +13,7 @@ constexpr const char* kSharedPicture = "imageNameToSave.png";
 
 void WebHost::callStaticVoid(const std::string& classPath, const std::string& method,
                              const std::string& signature) {
-    answers_.callStaticVoid(classPath, method, signature);
+    standIn_.callStaticVoid(classPath, method, signature);
     if (method != "openShare" || signature != "()V") return;
     const std::string path = engine::Director::instance().files().writablePath() + kSharedPicture;
     std::error_code ec;

@@ -12,13 +12,13 @@ namespace web {
 
 class WebHost : public engine::HostCalls {
 public:
-    explicit WebHost(desktop::HostAnswers answers) : answers_(std::move(answers)) {}
+    explicit WebHost(desktop::HostAnswers answers) : standIn_(std::move(answers)) {}
 
     void callStaticVoid(const std::string& classPath, const std::string& method,
                         const std::string& signature) override;
 
 private:
-    desktop::DesktopHost answers_;
+    desktop::DesktopHost standIn_;  // the answers and log lines of the desktop runner's host
 };
 
 }  // namespace web

@@ -43,9 +43,8 @@ TEST(PlistReaderTest, ReadsEveryKindOfValue) {
 // The numbers editors write, read to the same double by every compiler the game is built with.
 TEST(PlistReaderTest, ReadsEveryWayOfWritingANumber) {
     const std::pair<const char*, double> cases[] = {
-        {"+1.5", 1.5},   {".5", 0.5},        {"5.", 5},          {"-0.25", -0.25},
-        {"2E-2", 0.02},  {"1e+2", 100},      {"007", 7},         {"0.1", 0.1},
-        {"-0", 0},       {"123456.789", 123456.789},
+        {"+1.5", 1.5}, {".5", 0.5}, {"5.", 5},    {"-0.25", -0.25}, {"2E-2", 0.02},
+        {"1e+2", 100}, {"007", 7},  {"0.1", 0.1}, {"-0", 0},        {"123456.789", 123456.789},
     };
     for (const auto& [text, expected] : cases) {
         PlistDict d;

@@ -132,6 +132,13 @@ describe('the game in a browser', { concurrency: false }, () => {
     await game.tap(700, 740);
     await game.wait(0.2);
     assert.ok(game.lines.slice(before).some((l) => /^BoxItemPos\[\d+\]=Vec2\(/.test(l)), game.lines.join('\n'));
+    // The web host answers as the desktop one: the rewarded video closes a second later.
+    await game.tap(126.4, 708);
+    await game.waitForLine('DesktopHost: showing rewarded video');
+    await game.wait(0.5);
+    assert.ok(!game.lines.includes('DesktopHost: rewarded video closed'), 'the video closed at once');
+    await game.wait(0.7);
+    await game.waitForLine('DesktopHost: rewarded video closed', 1000);
   });
 
   test('share offers the saved picture as a download', async () => {

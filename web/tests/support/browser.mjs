@@ -35,7 +35,6 @@ export async function launchBrowser() {
       '--disable-component-update',
       '--disable-sync',
       '--no-first-run',
-      '--autoplay-policy=user-gesture-required',
     ],
   });
 }
