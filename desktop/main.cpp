@@ -14,6 +14,7 @@
 #include "desktop/runner.h"
 #include "desktop/script.h"
 #include "desktop/sound_log.h"
+#include "desktop/title_pictures.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -96,10 +97,12 @@ int main(int argc, char** argv) {
     if (!platform) return fail(kCannotStart, "cannot open the window: " + error);
 
     Director& director = Director::instance();
+    desktop::SoundLog* soundLog = nullptr;
     if (!options.soundLogFile.empty()) {
         auto log =
             desktop::SoundLog::open(options.soundLogFile, director.audio().takeBackend(), error);
         if (!log) return fail(kCannotStart, error);
+        soundLog = log.get();
         director.audio().setBackend(std::move(log));
     }
     auto& files = director.files();
@@ -128,6 +131,13 @@ int main(int argc, char** argv) {
     engine::Application* app = engine::Application::current();
     if (!app) return fail(kCannotStart, "the game did not create its application object");
     if (!app->onLaunched()) return fail(kCannotStart, "the game did not finish launching");
+    // Launching writes to both logs: one that cannot take a line is a failure to start.
+    if (engine::logFileFailed())
+        return fail(kCannotStart, "cannot write the log file " + options.logFile);
+    if (soundLog && soundLog->hasFailed())
+        return fail(kCannotStart, "cannot write the sound log " + options.soundLogFile);
+    if (const std::string missing = desktop::missingTitlePictures(files); !missing.empty())
+        fail(0, missing);  // said once; the game still runs
     if (options.banner) desktopHost.loadBanner();
 
     desktop::LoopOptions loop;
