@@ -127,15 +127,27 @@ int main(int argc, char** argv) {
     desktop::DesktopHost& desktopHost = *host;
     director.setHost(std::move(host));
 
+    // Every exit from here on: the scenes and the sound go before the window. The window itself
+    // is left to the end of the process: the GL driver frees its memory only when it is
+    // unloaded, which a leak checker would blame on us.
+    auto shutDown = [&](int status) {
+        director.reset();
+        director.audio().setBackend(nullptr);
+        gWindowKeptOpen = platform.release();
+        engine::setLogFile("");
+        return status;
+    };
     tidyrooms_native_init(nullptr);
     engine::Application* app = engine::Application::current();
-    if (!app) return fail(kCannotStart, "the game did not create its application object");
-    if (!app->onLaunched()) return fail(kCannotStart, "the game did not finish launching");
+    if (!app)
+        return shutDown(fail(kCannotStart, "the game did not create its application object"));
+    if (!app->onLaunched())
+        return shutDown(fail(kCannotStart, "the game did not finish launching"));
     // Launching writes to both logs: one that cannot take a line is a failure to start.
     if (engine::logFileFailed())
-        return fail(kCannotStart, "cannot write the log file " + options.logFile);
+        return shutDown(fail(kCannotStart, "cannot write the log file " + options.logFile));
     if (soundLog && soundLog->hasFailed())
-        return fail(kCannotStart, "cannot write the sound log " + options.soundLogFile);
+        return shutDown(fail(kCannotStart, "cannot write the sound log " + options.soundLogFile));
     if (const std::string missing = desktop::missingTitlePictures(files); !missing.empty())
         fail(0, missing);  // said once; the game still runs
     if (options.banner) desktopHost.loadBanner();
@@ -151,12 +163,5 @@ int main(int argc, char** argv) {
     const int status = runner.run(error);
     if (status != 0) fail(status, error);
 
-    // The scenes and the sound go before the window. The window itself is left to the end of
-    // the process: the GL driver frees its memory only when it is unloaded, which a leak
-    // checker would blame on us.
-    director.reset();
-    director.audio().setBackend(nullptr);
-    gWindowKeptOpen = platform.release();
-    engine::setLogFile("");
-    return status;
+    return shutDown(status);
 }
