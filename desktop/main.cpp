@@ -139,8 +139,7 @@ int main(int argc, char** argv) {
     };
     tidyrooms_native_init(nullptr);
     engine::Application* app = engine::Application::current();
-    if (!app)
-        return shutDown(fail(kCannotStart, "the game did not create its application object"));
+    if (!app) return shutDown(fail(kCannotStart, "the game did not create its application object"));
     if (!app->onLaunched())
         return shutDown(fail(kCannotStart, "the game did not finish launching"));
     // Launching writes to both logs: one that cannot take a line is a failure to start.

@@ -177,7 +177,8 @@ TEST(Script, AFileThatCannotBeReadIsAnError) {
 // once (never read for ever, never waited on), and so is a file too large to be a script.
 TEST(Script, OnlyARegularFileOfBoundedSizeIsRead) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tidy-script-kinds-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("tidy-script-kinds-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path pipe = dir / "pipe.script", large = dir / "large.script";

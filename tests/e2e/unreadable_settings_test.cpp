@@ -79,10 +79,9 @@ TEST_F(UnreadableSettings, TheRunnerStartsOnDefaultsAndLeavesTheFileAlone) {
         GTEST_SKIP() << "the runner's user can read a file without read permission here";
 
     const std::string log = (dir / "log.txt").string();
-    const std::vector<std::string> argv = {TIDY_RUNNER,  "--headless", "--fixed-step",
-                                           "--seed",     "1",          "--data",
-                                           dir.string(), "--log",      log,
-                                           "--no-sound", "--quit-after", "3"};
+    const std::vector<std::string> argv = {TIDY_RUNNER, "--headless", "--fixed-step", "--seed",
+                                           "1",         "--data",     dir.string(),   "--log",
+                                           log,         "--no-sound", "--quit-after", "3"};
     const std::string home = dir.string();
     const int status = asThatUser([&] {
         ::setenv("HOME", home.c_str(), 1);

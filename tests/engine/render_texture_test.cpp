@@ -120,10 +120,9 @@ TEST_F(RenderTextureTest, APlantedLinkIsNeverWrittenThrough) {
     const fs::path picture = data / "imageNameToSave.png";
     fs::create_symlink(outside, picture);
     fs::create_symlink(outside, picture.string() + ".tmp");
-    for (int n = 1; n <= 50; ++n)  // the names a temporary file of this process could get
-        fs::create_symlink(outside,
-                           picture.string() + ".tmp." + std::to_string(::getpid()) + "." +
-                               std::to_string(n));
+    for (int n = 1; n <= 50; ++n)  // names a temporary file of this process may get
+        fs::create_symlink(outside, picture.string() + ".tmp." + std::to_string(::getpid()) + "." +
+                                        std::to_string(n));
 
     Ref<RenderTexture> target = RenderTexture::create(256, 128);
     ASSERT_TRUE(render(*target, *topBar({255, 0, 0}), picture.string()));

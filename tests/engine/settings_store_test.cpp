@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -232,39 +232,38 @@ TEST_P(SettingsStoreUnreadableTest, IsNeverOverwrittenAndTheGameGoesOnWithDefaul
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsStoreUnreadableTest,
-    ::testing::Values(
-        Unreadable{"NoReadPermission",
-                   [](const std::string& p) {
-                       ::chmod(p.c_str(), 0);
-                       FILE* f = std::fopen(p.c_str(), "r");  // root reads it anyway
-                       if (f) std::fclose(f);
-                       return f == nullptr;
-                   },
-                   "Permission denied"},
-        // Bounded reads: a device would be read for ever, a pipe would wait for ever.
-        Unreadable{"LinkToDevZero",
-                   [](const std::string& p) {
-                       fs::remove(p);
-                       fs::create_symlink("/dev/zero", p);
-                       return true;
-                   },
-                   "a device, not a regular file"},
-        Unreadable{"Pipe",
-                   [](const std::string& p) {
-                       fs::remove(p);
-                       return ::mkfifo(p.c_str(), 0644) == 0;
-                   },
-                   "a pipe, not a regular file"},
-        Unreadable{"Folder",
-                   [](const std::string& p) {
-                       fs::remove(p);
-                       return fs::create_directory(p);
-                   },
-                   "a folder, not a regular file"}),
+    ::testing::Values(Unreadable{"NoReadPermission",
+                                 [](const std::string& p) {
+                                     ::chmod(p.c_str(), 0);
+                                     FILE* f = std::fopen(p.c_str(), "r");  // root reads it anyway
+                                     if (f) std::fclose(f);
+                                     return f == nullptr;
+                                 },
+                                 "Permission denied"},
+                      // Bounded reads: a device would be read for ever, a pipe would wait for ever.
+                      Unreadable{"LinkToDevZero",
+                                 [](const std::string& p) {
+                                     fs::remove(p);
+                                     fs::create_symlink("/dev/zero", p);
+                                     return true;
+                                 },
+                                 "a device, not a regular file"},
+                      Unreadable{"Pipe",
+                                 [](const std::string& p) {
+                                     fs::remove(p);
+                                     return ::mkfifo(p.c_str(), 0644) == 0;
+                                 },
+                                 "a pipe, not a regular file"},
+                      Unreadable{"Folder",
+                                 [](const std::string& p) {
+                                     fs::remove(p);
+                                     return fs::create_directory(p);
+                                 },
+                                 "a folder, not a regular file"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // No write of the store goes through a link planted in the data folder: not at the old
-// temporary name, not at the names this process would give its temporary files, and a link at
+// temporary name, not at names this process may give its temporary files, and a link at
 // the settings name itself is replaced by a regular file, not written through.
 TEST_F(SettingsStoreTest, NoWriteGoesThroughALink) {
     const fs::path outside = dir / "outside" / "precious.txt";
@@ -278,8 +277,8 @@ TEST_F(SettingsStoreTest, NoWriteGoesThroughALink) {
     // Planted after the store opened, as if while the game runs.
     fs::create_symlink(outside, path + ".tmp");
     for (int n = 1; n <= 50; ++n)
-        fs::create_symlink(outside, path + ".tmp." + std::to_string(::getpid()) + "." +
-                                        std::to_string(n));
+        fs::create_symlink(outside,
+                           path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(n));
     store.setBool("Music", true);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readFile(outside.string()), before);
@@ -381,9 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Infinite",
                [](const std::string&) { return wellFormed("b Music 1\nf volume inf\n", 2); }},
         Damage{"MinusInfinity",
-               [](const std::string&) {
-                   return wellFormed("b Music 1\nf volume -infinity\n", 2);
-               }},
+               [](const std::string&) { return wellFormed("b Music 1\nf volume -infinity\n", 2); }},
         Damage{"TooLargeForAFloat",
                [](const std::string&) { return wellFormed("b Music 1\nf volume 1e39\n", 2); }},
         Damage{"BadBoolean",

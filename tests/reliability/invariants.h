@@ -24,7 +24,7 @@ private:
     int celebrations_ = 0;
     bool sawComplete_ = false;
     long roomsCompleted_ = 0;
-    uint64_t levelScreen_ = 0;  // arrival order of the level screen last measured
+    uint64_t levelScreen_ = 0;   // arrival order of the level screen last measured
     int levelScreenNodes_ = -1;  // live nodes when a level screen opened for input
     long levelScreensMeasured_ = 0;
 };

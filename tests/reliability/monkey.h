@@ -20,7 +20,7 @@ struct MonkeyReport {
     long games = 0;
     long roomsCompleted = 0;
     long levelScreensMeasured = 0;  // level screens whose live nodes were compared
-    std::string problem;  // seed, event number and what broke
+    std::string problem;            // seed, event number and what broke
 };
 
 class Monkey {

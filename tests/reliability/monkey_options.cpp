@@ -33,9 +33,8 @@ bool parseMonkeyOptions(const std::vector<std::string>& args, MonkeyOptions& o,
             return false;
         }
         const std::string& v = args[i + 1];
-        const bool ok = name == "--seed"
-                            ? wholeNumber<uint64_t>(v, 0, std::numeric_limits<uint64_t>::max(),
-                                                    o.seed)
+        const bool ok = name == "--seed" ? wholeNumber<uint64_t>(
+                                               v, 0, std::numeric_limits<uint64_t>::max(), o.seed)
                         : name == "--seeds" ? wholeNumber<long>(v, 1, kMost, o.seeds)
                                             : wholeNumber<long>(v, 1, kMost, o.events);
         if (!ok) {

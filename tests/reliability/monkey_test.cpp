@@ -114,10 +114,14 @@ struct BadMonkeyArgs {
 
 TEST(MonkeyOptions, RefusesBadNumbersAndMissingValues) {
     const BadMonkeyArgs cases[] = {
-        {{"--events", "1M"}, "--events"},    {{"--events", "0"}, "--events"},
-        {{"--seeds", "-5"}, "--seeds"},      {{"--seeds", ""}, "--seeds"},
-        {{"--seed", "x"}, "--seed"},         {{"--seed", "-1"}, "--seed"},
-        {{"--events"}, "needs a value"},     {{"--seed", "1", "--seeds"}, "needs a value"},
+        {{"--events", "1M"}, "--events"},
+        {{"--events", "0"}, "--events"},
+        {{"--seeds", "-5"}, "--seeds"},
+        {{"--seeds", ""}, "--seeds"},
+        {{"--seed", "x"}, "--seed"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--events"}, "needs a value"},
+        {{"--seed", "1", "--seeds"}, "needs a value"},
         {{"--events", "99999999999999999999"}, "--events"},
         {{"--fast", "1"}, "unknown option"},
     };
@@ -129,9 +133,8 @@ TEST(MonkeyOptions, RefusesBadNumbersAndMissingValues) {
     }
     MonkeyOptions options;
     std::string error;
-    ASSERT_TRUE(parseMonkeyOptions({"--seed", "18446744073709551615", "--seeds", "3", "--events",
-                                    "250"},
-                                   options, error))
+    ASSERT_TRUE(parseMonkeyOptions(
+        {"--seed", "18446744073709551615", "--seeds", "3", "--events", "250"}, options, error))
         << error;
     EXPECT_EQ(options.seed, 18446744073709551615ull);
     EXPECT_EQ(options.seeds, 3);
