@@ -2,7 +2,8 @@
 // content tables, so that the scripts follow the tables when a number changes. The scripts are
 // committed; this program only makes them again:
 //   room_script ASSET_DIR OUT_DIR
-// writes OUT_DIR/<room>.script for the six rooms after the kids room and OUT_DIR/whole_game.script.
+// writes OUT_DIR/<room>.script for the six rooms after the kids room, OUT_DIR/whole_game.script
+// and OUT_DIR/back_after_next.script.
 //
 // Every touch is aimed at a point that is right whatever an item's random tilt: an item's centre
 // to pick it, the point that puts its centre (or the carried copy's centre) on its target, a
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/tools/room_plan.h"
@@ -32,10 +34,15 @@ int main(int argc, char** argv) {
             e2e::writeRoomScript(script, room, sizes);
             if (!file) throw std::runtime_error("cannot write " + room.name + ".script");
         }
-        std::ofstream file(out + "/whole_game.script");
-        e2e::ScriptWriter script(file);
-        e2e::writeWholeGameScript(script, sizes);
-        if (!file) throw std::runtime_error("cannot write whole_game.script");
+        const std::pair<const char*, void (*)(e2e::ScriptWriter&, const e2e::PictureSizes&)>
+            flows[] = {{"whole_game", e2e::writeWholeGameScript},
+                       {"back_after_next", e2e::writeBackAfterNextScript}};
+        for (const auto& [name, write] : flows) {
+            std::ofstream file(out + "/" + name + ".script");
+            e2e::ScriptWriter script(file);
+            write(script, sizes);
+            if (!file) throw std::runtime_error(std::string("cannot write ") + name + ".script");
+        }
     } catch (const std::exception& e) {
         std::cerr << "room_script: " << e.what() << "\n";
         return 1;
