@@ -124,8 +124,8 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::s
 std::string helpText() {
     return R"(Usage: tidy-rooms [options]
 
-Runs Tidy Rooms in a window (the mouse is the finger, Escape or Backspace the back key), or
-headless for tests and benchmarks.
+Runs Tidy Rooms in a window (the mouse is the finger, Escape or Backspace the back key, F11
+the whole screen), or headless for tests and benchmarks.
 
 Options:
   --size WxH          window size in pixels (default 1024x768); higher than wide gives the

@@ -44,6 +44,7 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         SDL_Quit();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, 256, 192);  // the player may resize it, never to nothing
     // Never SDL's software renderer: it is far too slow for a frame of the game.
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (!options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;

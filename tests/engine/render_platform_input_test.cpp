@@ -112,6 +112,9 @@ TEST_F(PlatformInputTest, AResizedWindowKeepsItsCanvasFittedExactly) {
     EXPECT_EQ(director().canvasSize(), Size(1024, 768));
     EXPECT_EQ(director().viewToCanvas({2048, 0}), Vec2(1024, 768));
     EXPECT_EQ(director().viewToCanvas({1024, 300}), Vec2(512, 384));
+    SDL_SetWindowSize(gameWindow(), 10, 10);  // never shrunk to nothing
+    poll();
+    EXPECT_EQ(director().windowSize(), Size(256, 192));
     SDL_SetWindowSize(gameWindow(), kWidth, kHeight);
     poll();
     EXPECT_EQ(director().windowSize(), Size(kWidth, kHeight));
