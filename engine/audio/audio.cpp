@@ -17,7 +17,9 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
+// An empty name is the game's way of saying "no sound here": nothing plays, nothing is logged.
 bool Audio::resolve(const std::string& file, std::string& path) {
+    if (file.empty()) return false;
     path = files_.fullPath(file);
     if (!path.empty()) return true;
     if (reported_.insert(file).second)
