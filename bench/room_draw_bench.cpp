@@ -50,10 +50,9 @@ struct PlainQuad {
     SDL_Vertex corners[4];
 };
 
-std::vector<PlainQuad> visibleQuads(const DrawList& list, Size canvas, int w, int h) {
+// From a list in window pixels; the engine's culling is checked, not trusted.
+std::vector<PlainQuad> visibleQuads(const DrawList& list, int w, int h) {
     std::vector<PlainQuad> quads;
-    const float sx = static_cast<float>(w) / canvas.width,
-                sy = static_cast<float>(h) / canvas.height;
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     for (const DrawBatch& batch : list.batches()) {
@@ -63,7 +62,7 @@ std::vector<PlainQuad> visibleQuads(const DrawList& list, Size canvas, int w, in
             float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, alpha = 0;
             for (int k = 0; k < 4; ++k) {
                 const DrawVertex& v = vertices[static_cast<size_t>(base + k)];
-                const float x = v.x * sx, y = static_cast<float>(h) - v.y * sy;
+                const float x = v.x, y = v.y;
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
                 alpha = std::max(alpha, static_cast<float>(v.a));
@@ -114,8 +113,8 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     }
 
     DrawList list;
-    collectDrawList(*director.runningScene(), list);
-    const std::vector<PlainQuad> quads = visibleQuads(list, director.canvasSize(), w, h);
+    collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
+    const std::vector<PlainQuad> quads = visibleQuads(list, w, h);
     const int normal = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

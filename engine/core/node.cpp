@@ -91,6 +91,9 @@ void Node::setLocalZOrder(int z) {
 Transform Node::nodeToParentTransform() const {
     const Vec2 pivot(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     const Vec2 origin = positionIsCorner_ ? position_ + pivot : position_;
+    // Most nodes never turn: their transform needs no trigonometry and no products of matrices.
+    if (rotation_ == 0)
+        return {scaleX_, 0, 0, scaleY_, origin.x - scaleX_ * pivot.x, origin.y - scaleY_ * pivot.y};
     return Transform::translation(origin) * Transform::rotation(rotation_) *
            Transform::scaling(scaleX_, scaleY_) * Transform::translation(pivot * -1.0f);
 }
