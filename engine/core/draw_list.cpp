@@ -110,9 +110,14 @@ void fill(const Node& root, DrawList& out) {
     plain.clear();
     global.clear();
     visit(root, out.canvasToOutput(), plain, global);
-    std::stable_sort(global.begin(), global.end(), [](const Queued& a, const Queued& b) {
-        return a.node->globalZOrder() < b.node->globalZOrder();
-    });
+    // Stable, in place (std::stable_sort takes a buffer from the heap), and the list is short.
+    for (size_t i = 1; i < global.size(); ++i) {
+        const Queued q = global[i];
+        size_t j = i;
+        for (; j > 0 && global[j - 1].node->globalZOrder() > q.node->globalZOrder(); --j)
+            global[j] = global[j - 1];
+        global[j] = q;
+    }
     auto firstAbove = std::find_if(global.begin(), global.end(),
                                    [](const Queued& q) { return q.node->globalZOrder() > 0; });
     for (auto it = global.begin(); it != firstAbove; ++it) it->node->draw(out, it->toCanvas);
