@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +32,9 @@ public:
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float v) = 0;
+    // Whether the playback of a handle may still be going on (true when the backend cannot
+    // tell); the front forgets the ids of sounds that have ended.
+    virtual bool mayBePlaying(long /*handle*/) const { return true; }
 };
 
 class Audio {
@@ -61,11 +66,18 @@ public:
     void reset();  // forgets ids, volumes back to 1, failures forgotten
 
 private:
-    bool resolve(const std::string& file, std::string& path);
+    // The full path of a sound file, or null (logged once) when it is missing. Found paths are
+    // kept, so playing a sound again does not search the folders (nor allocate).
+    const std::string* resolve(const std::string& file);
+    void rememberHandle(unsigned id, long handle);
 
     const FileLocator& files_;
     std::unique_ptr<AudioBackend> backend_;
-    std::unordered_map<unsigned, long> handles_;
+    std::unordered_map<std::string, std::string> paths_;
+    unsigned pathsRevision_ = 0;
+    // The ids of sounds that may still play, with their backend handles, in id order. Ended
+    // ones are dropped before the list would grow, so it keeps its memory.
+    std::vector<std::pair<unsigned, long>> handles_;
     std::unordered_set<std::string> reported_;
     unsigned nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;

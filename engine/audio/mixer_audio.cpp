@@ -131,6 +131,14 @@ void MixerAudio::stopEffect(long handle) {
         Mix_HaltChannel(channel);
 }
 
+bool MixerAudio::mayBePlaying(long handle) const {
+    if (handle <= 0) return false;
+    const int channel = channelOf(handle);
+    const unsigned long generation = static_cast<unsigned long>(handle) >> 8;
+    return channel < static_cast<int>(generation_.size()) && generation_[channel] == generation &&
+           Mix_Playing(channel);
+}
+
 void MixerAudio::pauseAllEffects() {
     Mix_Pause(-1);
 }

@@ -36,6 +36,7 @@ public:
     void resumeAllEffects() override;
     void stopAllEffects() override;
     void setEffectsVolume(float v) override;
+    bool mayBePlaying(long handle) const override;
 
     // The mixer channel a handle played on (for tests and diagnostics).
     static int channelOf(long handle) { return static_cast<int>(handle & 0xff); }

@@ -22,6 +22,8 @@ void StopSFX();
 // A sparkle and its sound at `position`, or, when a room is complete, the shower over the whole
 // screen with its fanfare (the position is then not used).
 void setParticle(engine::Node* parent, engine::Vec2 position, bool isPhaseComplete);
+// Makes the sparkles and the shower ahead, while a screen is built, so none is made in play.
+void prepareParticles();
 // A black block under the canvas that hides what a squeezed or shifted layer shows below it.
 void AddBlackPartAtBottom(engine::Node* node);
 // A uniform value in [0, 1) from the game's random source.
