@@ -95,10 +95,11 @@ int startGame(double t0) {
     platform->drawFrame();
     waitForGpu(engine::Renderer::current()->sdl());
     const double firstFrame = nowMs() - t0;
-    // The end as the runner ends: the scenes and the sound go, then the process.
+    // The end as the desktop runner ends: the scenes and the sound go, the window is left to
+    // the end of the process.
     director.reset();
     director.audio().setBackend(nullptr);
-    platform.reset();
+    platform.release();
     std::filesystem::remove_all(dataDir);
     std::printf("%.3f %.3f\n", firstFrame, nowMs() - t0 - firstFrame);
     std::fflush(stdout);

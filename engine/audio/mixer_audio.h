@@ -17,9 +17,12 @@ namespace engine {
 
 class MixerAudio : public AudioBackend {
 public:
-    // Opens the audio device (44.1 kHz stereo). Returns null with a reason in error when it
-    // cannot; only one can be open at a time.
+    // Opens the audio device (44.1 kHz stereo), or takes over the one the last backend left
+    // open. Returns null with a reason in error when it cannot; only one can be open at a time.
     static std::unique_ptr<MixerAudio> open(std::string& error);
+    // Closes the device a backend left open (SDL then waits for its buffers to drain); for
+    // whoever quits SDL. Nothing while a backend is alive. The end of the process needs none.
+    static void closeDevice();
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -42,11 +45,10 @@ public:
     static int channelOf(long handle) { return static_cast<int>(handle & 0xff); }
 
 private:
-    MixerAudio(bool ownsSdlAudio, int channels);
+    explicit MixerAudio(int channels);
     int freeChannel();
     void applyVolume(int channel);
 
-    bool ownsSdlAudio_;
     // Per channel: the playback counter that makes each handle unique, and the effect's gain.
     std::vector<unsigned long> generation_;
     std::vector<float> gain_;

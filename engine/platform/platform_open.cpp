@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/audio/mixer_audio.h"
+#include "engine/audio/opening_audio.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -29,17 +30,22 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 1);  // headless never uses a sound device
     }
-    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (options.sound ? SDL_INIT_AUDIO : 0);
-    if (SDL_Init(systems) != 0) {
+    // Sound starts on a thread of its own (it opens the audio subsystem itself), while the
+    // window and the renderer open here.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = sdlError("cannot start SDL");
         return nullptr;
     }
+    std::unique_ptr<OpeningAudio> sound;
+    if (options.sound) sound = std::make_unique<OpeningAudio>();
     const Uint32 windowFlags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, windowFlags);
     if (!window) {
         error = sdlError("cannot create the window");
+        sound.reset();
+        MixerAudio::closeDevice();
         SDL_Quit();
         return nullptr;
     }
@@ -50,6 +56,8 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
     if (!sdlRenderer) {
         error = sdlError("cannot create an accelerated renderer");
         SDL_DestroyWindow(window);
+        sound.reset();
+        MixerAudio::closeDevice();
         SDL_Quit();
         return nullptr;
     }
@@ -62,14 +70,9 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         auto recording = std::make_unique<RecordingAudio>();
         platform->setInstalledAudio(recording.get());
         director.audio().setBackend(std::move(recording));
-    } else if (auto mixer = MixerAudio::open(error)) {
-        platform->setInstalledAudio(mixer.get());
-        director.audio().setBackend(std::move(mixer));
     } else {
-        // The game is still worth playing without sound.
-        log("No sound: %s", error.c_str());
-        director.audio().setBackend(nullptr);
-        error.clear();
+        platform->setInstalledAudio(sound.get());
+        director.audio().setBackend(std::move(sound));
     }
     return platform;
 }

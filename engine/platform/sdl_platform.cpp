@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/mixer_audio.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/platform/gpu_pacer.h"
@@ -23,6 +24,7 @@ SdlPlatform::~SdlPlatform() {
     pacer_.reset();  // its fences belong to the renderer's context
     renderer_.reset();
     SDL_DestroyWindow(window_);
+    MixerAudio::closeDevice();  // what SDL_Quit would close behind the mixer's back
     SDL_Quit();
 }
 
