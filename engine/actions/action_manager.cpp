@@ -9,6 +9,10 @@ Action* ActionManager::add(Node* target, std::unique_ptr<Action> action) {
     raw->start(target);
     ++target->runningActions_;
     (updating_ ? pending_ : entries_).push_back(Entry{target, std::move(action)});
+    // Room for every action to die in one frame, made while the lists grow anyway: a frame in
+    // which more actions end than ever before does not allocate.
+    const size_t most = entries_.capacity() + pending_.capacity();
+    if (graveyard_.capacity() < most) graveyard_.reserve(most);
     return raw;
 }
 

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+DrawList::DrawList() {
+    vertices_.reserve(kQuadsAhead * 4);
+    indices_.reserve(kQuadsAhead * 6);
+    batches_.reserve(kQuadsAhead);
+}
+
 void DrawList::clear() {
     vertices_.clear();
     indices_.clear();

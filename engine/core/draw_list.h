@@ -4,6 +4,7 @@
 // left out. Kept between frames so a steady frame reuses its memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct DrawBatch {
 
 class DrawList {
 public:
+    // Room for more quads than any screen of the game shows, so a frame that shows more than
+    // the frames before (hints appearing, a shower of sparkles) does not grow the list.
+    static constexpr size_t kQuadsAhead = 2048;
+    DrawList();
     // Corners in output space (canvas points unless begin() said otherwise): bottom left,
     // bottom right, top left, top right. A quad of no area or of no opacity is left out, and so
     // is one wholly outside the visible rectangle, when there is one.
