@@ -21,16 +21,17 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
-const std::string* Audio::resolve(const std::string& file) {
+const std::string* Audio::resolve(std::string_view file) {
     if (pathsRevision_ != files_.revision()) {
         paths_.clear();
         pathsRevision_ = files_.revision();
     }
     if (auto it = paths_.find(file); it != paths_.end()) return &it->second;
-    std::string path = files_.fullPath(file);
-    if (!path.empty()) return &paths_.emplace(file, std::move(path)).first->second;
-    if (reported_.insert(file).second)
-        log("Cannot play sound \"%s\": file not found", file.c_str());
+    const std::string name(file);
+    std::string path = files_.fullPath(name);
+    if (!path.empty()) return &paths_.emplace(name, std::move(path)).first->second;
+    if (reported_.insert(name).second)
+        log("Cannot play sound \"%s\": file not found", name.c_str());
     return nullptr;
 }
 
@@ -66,14 +67,14 @@ void Audio::setBackgroundMusicVolume(float v) {
     if (backend_) backend_->setMusicVolume(v);
 }
 
-unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float pan, float gain) {
     if (!backend_) return 0;
     const std::string* path = resolve(file);
     if (!path) return 0;
     const long handle = backend_->playEffect(*path, loop, pitch, pan, gain);
     if (handle < 0) {
-        if (reported_.insert(file).second)
-            log("Cannot play sound \"%s\": unreadable", file.c_str());
+        if (reported_.emplace(file).second)
+            log("Cannot play sound \"%.*s\": unreadable", static_cast<int>(file.size()), file.data());
         return 0;
     }
     const unsigned id = nextId_++;

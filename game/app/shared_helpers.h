@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/geometry.h"
 #include "engine/scene/sprite.h"
@@ -15,9 +16,9 @@ void TapEffect(engine::Node* node);
 void TapItem();    // "TapItem.mp3"
 void TapButton();  // "TapButton.mp3"
 // A one-shot effect that overlaps freely and cannot be stopped.
-void playSound(const std::string& file);
+void playSound(std::string_view file);
 // The voice sound: stops the current one (SFX) and starts `file` in its place.
-void playSFX(const std::string& file);
+void playSFX(std::string_view file);
 void StopSFX();
 // A sparkle and its sound at `position`, or, when a room is complete, the shower over the whole
 // screen with its fanfare (the position is then not used).
