@@ -48,8 +48,8 @@ void waitForGpu(SDL_Renderer* r) {
 // The first frame's time since t0 goes to stdout, for the comparing parent.
 int startMinimal(double t0) {
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 1024, 768, SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          1024, 768, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) return 1;
@@ -132,8 +132,7 @@ Start spawnOne(const char* self, const char* mode) {
     }
     char text[128] = {};
     ssize_t got = 0, n = 0;
-    while ((n = read(out[0], text + got, sizeof text - 1 - static_cast<size_t>(got))) > 0)
-        got += n;
+    while ((n = read(out[0], text + got, sizeof text - 1 - static_cast<size_t>(got))) > 0) got += n;
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);

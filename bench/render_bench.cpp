@@ -76,11 +76,11 @@ void BM_PlainSdlFrame(benchmark::State& state) {
     SDL_UpdateTexture(texture, nullptr, dot->pixels()->pixels, dot->pixels()->pitch);
     // Filtered and blended as the engine does: linear, premultiplied alpha.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_ComposeCustomBlendMode(
-                                         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                         SDL_BLENDOPERATION_ADD));
+    SDL_SetTextureBlendMode(
+        texture,
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     std::vector<SDL_Vertex> vertices(static_cast<size_t>(count) * 4);
     std::vector<int> indices;
     for (int i = 0; i < count; ++i)

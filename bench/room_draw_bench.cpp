@@ -80,13 +80,20 @@ std::vector<PlainQuad> visibleQuads(const DrawList& list, int w, int h) {
 
 Ref<Scene> buildRoom(int room) {
     switch (room) {
-        case 0: return KidsRoom::createScene();
-        case 1: return BedRoom::createScene();
-        case 2: return LivingRoom::createScene();
-        case 3: return Garden::createScene();
-        case 4: return Kitchen::createScene();
-        case 5: return Bathroom::createScene();
-        default: return Toilet::createScene();
+        case 0:
+            return KidsRoom::createScene();
+        case 1:
+            return BedRoom::createScene();
+        case 2:
+            return LivingRoom::createScene();
+        case 3:
+            return Garden::createScene();
+        case 4:
+            return Kitchen::createScene();
+        case 5:
+            return Bathroom::createScene();
+        default:
+            return Toilet::createScene();
     }
 }
 

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+ActionManager::ActionManager() {
+    entries_.reserve(kActionsAhead);
+    pending_.reserve(kActionsAhead);
+    graveyard_.reserve(2 * kActionsAhead);
+}
+
 Action* ActionManager::add(Node* target, std::unique_ptr<Action> action) {
     Action* raw = action.get();
     raw->start(target);
@@ -84,6 +90,8 @@ void ActionManager::clear() {
     std::vector<Entry> oldPending;
     oldPending.swap(pending_);
     anyDead_ = false;
+    entries_.reserve(kActionsAhead);
+    pending_.reserve(kActionsAhead);
 }
 
 }  // namespace engine

@@ -74,7 +74,8 @@ unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float 
     const long handle = backend_->playEffect(*path, loop, pitch, pan, gain);
     if (handle < 0) {
         if (reported_.emplace(file).second)
-            log("Cannot play sound \"%.*s\": unreadable", static_cast<int>(file.size()), file.data());
+            log("Cannot play sound \"%.*s\": unreadable", static_cast<int>(file.size()),
+                file.data());
         return 0;
     }
     const unsigned id = nextId_++;
@@ -83,8 +84,9 @@ unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float 
 }
 
 void Audio::stopEffect(unsigned id) {
-    auto it = std::lower_bound(handles_.begin(), handles_.end(), id,
-                               [](const std::pair<unsigned, long>& h, unsigned v) { return h.first < v; });
+    auto it = std::lower_bound(
+        handles_.begin(), handles_.end(), id,
+        [](const std::pair<unsigned, long>& h, unsigned v) { return h.first < v; });
     if (it == handles_.end() || it->first != id) return;
     if (backend_) backend_->stopEffect(it->second);
     handles_.erase(it);

@@ -75,7 +75,8 @@ void MixerAudio::closeDevice() {
     if (gOwnsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-MixerAudio::MixerAudio(int channels) : generation_(channels, 0), gain_(channels, 1.0f) {}
+MixerAudio::MixerAudio(int channels)
+    : generation_(channels, 0), gain_(channels, 1.0f), panned_(channels, false) {}
 
 MixerAudio::~MixerAudio() {
     // Nothing may be playing from a chunk or music when it is freed.
@@ -118,6 +119,7 @@ int MixerAudio::freeChannel() {
     const int grown = Mix_AllocateChannels(std::min(count * 2, kMaxChannels));
     generation_.resize(grown, 0);
     gain_.resize(grown, 1.0f);
+    panned_.resize(grown, false);
     return grown > count ? count : -1;
 }
 
@@ -137,9 +139,13 @@ long MixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/,
     gain_[channel] = std::max(gain, 0.0f);
     applyVolume(channel);
     pan = std::clamp(pan, -1.0f, 1.0f);
-    const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
-    const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
-    Mix_SetPanning(channel, left, right);
+    // SDL_mixer allocates for panning: a centred sound on a channel never panned sets none.
+    if (pan != 0 || panned_[channel]) {
+        const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
+        const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
+        Mix_SetPanning(channel, left, right);
+        panned_[channel] = pan != 0;
+    }
     if (Mix_PlayChannel(channel, it->second, loop ? -1 : 0) < 0) return -1;
     unsigned long& generation = generation_[channel];
     generation = (generation + 1) & kGenerationMask;

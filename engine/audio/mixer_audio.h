@@ -52,6 +52,7 @@ private:
     // Per channel: the playback counter that makes each handle unique, and the effect's gain.
     std::vector<unsigned long> generation_;
     std::vector<float> gain_;
+    std::vector<bool> panned_;  // a balance other than the centre was set on the channel
     // Decoded once per path; a failed load is remembered as null so it is not retried.
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::string, Mix_Music*> music_;

@@ -32,7 +32,8 @@ namespace {
 // Whether the quad shows nothing: no area (a scale of 0, a particle of size 0), or every corner
 // beyond one edge of the visible rectangle (edges count as outside: no pixel is covered).
 bool covers(const Vec2 c[4], bool cull, const Rect& visible) {
-    const float area = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[1].y - c[0].y) * (c[2].x - c[0].x);
+    const float area =
+        (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[1].y - c[0].y) * (c[2].x - c[0].x);
     if (area == 0) return false;
     if (!cull) return true;
     const float minX = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));

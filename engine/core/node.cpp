@@ -76,11 +76,10 @@ const std::vector<Ref<Node>>& Node::children() const {
 void Node::sortChildren() const {
     // Arrival numbers are unique, so the order is total and std::sort keeps ties by arrival
     // without the buffer std::stable_sort takes from the heap.
-    std::sort(children_.begin(), children_.end(),
-                     [](const Ref<Node>& a, const Ref<Node>& b) {
-                         if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-                         return a->arrival_ < b->arrival_;
-                     });
+    std::sort(children_.begin(), children_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
+        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+        return a->arrival_ < b->arrival_;
+    });
     childrenDirty_ = false;
 }
 

@@ -43,7 +43,8 @@ void GpuPacer::framePresented() {
     if (!old) return;
     // A lost context or a stuck driver must not hang the game: a second at most, and fences
     // that fail are not used again.
-    if (clientWaitSync_(old, kSyncFlushCommandsBit, kOneSecond) == kWaitFailed) fenceSync_ = nullptr;
+    if (clientWaitSync_(old, kSyncFlushCommandsBit, kOneSecond) == kWaitFailed)
+        fenceSync_ = nullptr;
     deleteSync_(old);
     old = nullptr;
 }

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CullCase{"partly_off_the_left", {10, 384}, 1, 1, 0, 255, true},
                       CullCase{"partly_off_the_top_right", {1040, 790}, 1, 1, 0, 255, true},
                       CullCase{"wholly_off_the_left", {-40, 384}, 1, 1, 0, 255, false},
-                      CullCase{"touching_the_left_edge_from_outside", {-32, 384}, 1, 1, 0, 255,
-                               false},
+                      CullCase{
+                          "touching_the_left_edge_from_outside", {-32, 384}, 1, 1, 0, 255, false},
                       CullCase{"wholly_off_the_right", {1100, 384}, 1, 1, 0, 255, false},
                       CullCase{"wholly_above", {512, 900}, 1, 1, 0, 255, false},
                       CullCase{"wholly_below", {512, -100}, 1, 1, 0, 255, false},
