@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -43,10 +45,21 @@ void finishFrame(SDL_Renderer* r) {
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
+// A picture as plain SDL would hold it: its own texture. Pictures share atlas pages in the
+// engine, so one is told by its page and its rectangle there, in texels.
+struct Picture {
+    const Texture* page;
+    int x0, y0, x1, y1;
+    bool additive;
+    bool operator<(const Picture& o) const {
+        return std::tie(page, x0, y0, x1, y1, additive) <
+               std::tie(o.page, o.x0, o.y0, o.x1, o.y1, o.additive);
+    }
+};
+
 // The visible quads of a frame in window pixels, each with the picture it shows.
 struct PlainQuad {
-    const Texture* picture;
-    bool additive;
+    Picture picture;
     SDL_Vertex corners[4];
 };
 
@@ -58,20 +71,31 @@ std::vector<PlainQuad> visibleQuads(const DrawList& list, int w, int h) {
     for (const DrawBatch& batch : list.batches()) {
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
             const int base = indices[static_cast<size_t>(i)];
-            PlainQuad q{batch.texture, batch.blend == BlendMode::Additive, {}};
+            PlainQuad q{{batch.texture, 0, 0, 0, 0, batch.blend == BlendMode::Additive}, {}};
             float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, alpha = 0;
+            float minU = 1e9f, maxU = -1e9f, minV = 1e9f, maxV = -1e9f;
             for (int k = 0; k < 4; ++k) {
                 const DrawVertex& v = vertices[static_cast<size_t>(base + k)];
                 const float x = v.x, y = v.y;
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
                 alpha = std::max(alpha, static_cast<float>(v.a));
+                minU = std::min(minU, v.u), maxU = std::max(maxU, v.u);
+                minV = std::min(minV, v.v), maxV = std::max(maxV, v.v);
                 const float u = (k & 1) ? 1.0f : 0.0f, tv = (k & 2) ? 0.0f : 1.0f;
                 q.corners[k] = {{x, y}, {v.r, v.g, v.b, v.a}, {u, tv}};
             }
             const bool offCanvas = maxX < 0 || minX > static_cast<float>(w) || maxY < 0 ||
                                    minY > static_cast<float>(h);
             if (alpha == 0 || offCanvas || maxX <= minX || maxY <= minY) continue;
+            if (batch.texture) {
+                const float tw = static_cast<float>(batch.texture->width()),
+                            th = static_cast<float>(batch.texture->height());
+                q.picture.x0 = static_cast<int>(std::lround(minU * tw));
+                q.picture.x1 = static_cast<int>(std::lround(maxU * tw));
+                q.picture.y0 = static_cast<int>(std::lround(minV * th));
+                q.picture.y1 = static_cast<int>(std::lround(maxV * th));
+            }
             quads.push_back(q);
         }
     }
@@ -129,18 +153,22 @@ void BM_RoomIdleFrame(benchmark::State& state) {
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     // One texture per picture, of the picture's size, filtered and blended as the engine does.
-    std::map<std::pair<const Texture*, bool>, SDL_Texture*> textures;
+    std::map<Picture, SDL_Texture*> textures;
     std::vector<uint32_t> white;
     for (const PlainQuad& q : quads) {
-        auto& made = textures[{q.picture, q.additive}];
-        if (made || !q.picture) continue;
-        const int tw = std::max(1, q.picture->width()), th = std::max(1, q.picture->height());
+        auto& made = textures[q.picture];
+        if (made || !q.picture.page) continue;
+        const int tw = std::max(1, q.picture.x1 - q.picture.x0),
+                  th = std::max(1, q.picture.y1 - q.picture.y0);
         white.assign(static_cast<size_t>(tw) * static_cast<size_t>(th), 0xffffffffu);
         made = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
         SDL_UpdateTexture(made, nullptr, white.data(), tw * 4);
         SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(made, static_cast<SDL_BlendMode>(q.additive ? additive : normal));
+        SDL_SetTextureBlendMode(made,
+                                static_cast<SDL_BlendMode>(q.picture.additive ? additive : normal));
     }
+    std::vector<SDL_Texture*> quadTextures;  // looked up before the loop, as a program would
+    for (const PlainQuad& q : quads) quadTextures.push_back(textures[q.picture]);
     const int quadIndices[6] = {0, 1, 2, 2, 1, 3};
 
     double engineMs = 0, plainMs = 0;
@@ -165,11 +193,12 @@ void BM_RoomIdleFrame(benchmark::State& state) {
             const long allocationsBefore = threadAllocations();
             SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
             SDL_RenderClear(sdl);
-            for (const PlainQuad& q : quads) {
-                SDL_Texture* texture = textures[{q.picture, q.additive}];
+            for (size_t k = 0; k < quads.size(); ++k) {
+                const PlainQuad& q = quads[k];
+                SDL_Texture* texture = quadTextures[k];
                 if (!texture)
                     SDL_SetRenderDrawBlendMode(
-                        sdl, static_cast<SDL_BlendMode>(q.additive ? additive : normal));
+                        sdl, static_cast<SDL_BlendMode>(q.picture.additive ? additive : normal));
                 SDL_RenderGeometry(sdl, texture, q.corners, 4, quadIndices, 6);
             }
             SDL_RenderPresent(sdl);

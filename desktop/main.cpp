@@ -14,6 +14,7 @@
 #include "desktop/runner.h"
 #include "desktop/script.h"
 #include "desktop/sound_log.h"
+#include "desktop/title_pictures.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -96,10 +97,12 @@ int main(int argc, char** argv) {
     if (!platform) return fail(kCannotStart, "cannot open the window: " + error);
 
     Director& director = Director::instance();
+    desktop::SoundLog* soundLog = nullptr;
     if (!options.soundLogFile.empty()) {
         auto log =
             desktop::SoundLog::open(options.soundLogFile, director.audio().takeBackend(), error);
         if (!log) return fail(kCannotStart, error);
+        soundLog = log.get();
         director.audio().setBackend(std::move(log));
     }
     auto& files = director.files();
@@ -124,10 +127,28 @@ int main(int argc, char** argv) {
     desktop::DesktopHost& desktopHost = *host;
     director.setHost(std::move(host));
 
+    // Every exit from here on: the scenes and the sound go before the window. The window itself
+    // is left to the end of the process: the GL driver frees its memory only when it is
+    // unloaded, which a leak checker would blame on us.
+    auto shutDown = [&](int status) {
+        director.reset();
+        director.audio().setBackend(nullptr);
+        gWindowKeptOpen = platform.release();
+        engine::setLogFile("");
+        return status;
+    };
     tidyrooms_native_init(nullptr);
     engine::Application* app = engine::Application::current();
-    if (!app) return fail(kCannotStart, "the game did not create its application object");
-    if (!app->onLaunched()) return fail(kCannotStart, "the game did not finish launching");
+    if (!app) return shutDown(fail(kCannotStart, "the game did not create its application object"));
+    if (!app->onLaunched())
+        return shutDown(fail(kCannotStart, "the game did not finish launching"));
+    // Launching writes to both logs: one that cannot take a line is a failure to start.
+    if (engine::logFileFailed())
+        return shutDown(fail(kCannotStart, "cannot write the log file " + options.logFile));
+    if (soundLog && soundLog->hasFailed())
+        return shutDown(fail(kCannotStart, "cannot write the sound log " + options.soundLogFile));
+    if (const std::string missing = desktop::missingTitlePictures(files); !missing.empty())
+        fail(0, missing);  // said once; the game still runs
     if (options.banner) desktopHost.loadBanner();
 
     desktop::LoopOptions loop;
@@ -141,12 +162,5 @@ int main(int argc, char** argv) {
     const int status = runner.run(error);
     if (status != 0) fail(status, error);
 
-    // The scenes and the sound go before the window. The window itself is left to the end of
-    // the process: the GL driver frees its memory only when it is unloaded, which a leak
-    // checker would blame on us.
-    director.reset();
-    director.audio().setBackend(nullptr);
-    gWindowKeptOpen = platform.release();
-    engine::setLogFile("");
-    return status;
+    return shutDown(status);
 }

@@ -1,6 +1,5 @@
 #include "desktop/runner.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,7 +15,7 @@ constexpr double kClockEpsilon = 1e-6;  // as the script player's waits
 }
 
 Runner::Runner(engine::Platform& platform, LoopOptions options)
-    : platform_(platform), options_(std::move(options)) {}
+    : platform_(platform), options_(std::move(options)), pump_(platform, options_.fixedStep) {}
 
 void Runner::setScript(std::vector<ScriptCommand> commands) {
     player_.emplace(std::move(commands), *this);
@@ -32,55 +31,48 @@ void Runner::record(CommandKind kind, Vec2 canvas) {
 
 void Runner::touchDown(Vec2 view) {
     record(CommandKind::Down, Director::instance().viewToCanvas(view));
-    driver_.touchDown(view);
+    pump_.touchDown(view);
 }
 void Runner::touchMove(Vec2 view) {
     record(CommandKind::Move, Director::instance().viewToCanvas(view));
-    driver_.touchMove(view);
+    pump_.touchMove(view);
 }
 void Runner::touchUp(Vec2 view) {
     record(CommandKind::Up, Director::instance().viewToCanvas(view));
-    driver_.touchUp(view);
+    pump_.touchUp(view);
 }
 void Runner::touchCancel(Vec2 view) {
     record(CommandKind::Cancel, Director::instance().viewToCanvas(view));
-    driver_.touchCancel(view);
+    pump_.touchCancel(view);
 }
 void Runner::backKey() {
     record(CommandKind::KeyBack);
-    driver_.keyRelease(engine::KeyCode::Back);
+    pump_.backKey();
 }
 
 void Runner::down(Vec2 canvas) {
     record(CommandKind::Down, canvas);
-    driver_.touchDown(Director::instance().canvasToView(canvas));
+    pump_.touchDown(Director::instance().canvasToView(canvas));
 }
 void Runner::move(Vec2 canvas) {
     record(CommandKind::Move, canvas);
-    driver_.touchMove(Director::instance().canvasToView(canvas));
+    pump_.touchMove(Director::instance().canvasToView(canvas));
 }
 void Runner::up(Vec2 canvas) {
     record(CommandKind::Up, canvas);
-    driver_.touchUp(Director::instance().canvasToView(canvas));
+    pump_.touchUp(Director::instance().canvasToView(canvas));
 }
 void Runner::cancel(Vec2 canvas) {
     record(CommandKind::Cancel, canvas);
-    driver_.touchCancel(Director::instance().canvasToView(canvas));
+    pump_.touchCancel(Director::instance().canvasToView(canvas));
 }
 
-// A device goes to the background once and comes back once: repeats (a window that gets focus
-// at start, a script that says background twice) are not passed on.
+// Only the changes the pump passes on are recorded (it drops repeats).
 void Runner::background() {
-    if (inBackground_) return;
-    inBackground_ = true;
-    record(CommandKind::Background);
-    driver_.enterBackground();
+    if (pump_.enterBackground()) record(CommandKind::Background);
 }
 void Runner::foreground() {
-    if (!inBackground_) return;
-    inBackground_ = false;
-    record(CommandKind::Foreground);
-    driver_.enterForeground();
+    if (pump_.enterForeground()) record(CommandKind::Foreground);
 }
 
 void Runner::host(HostCallback callback, bool result) {
@@ -106,41 +98,28 @@ bool Runner::saveShots(std::string& error) {
 }
 
 bool Runner::timeIsUp() const {
-    return options_.quitAfter && clock_ + kClockEpsilon >= *options_.quitAfter;
+    return options_.quitAfter && pump_.clock() + kClockEpsilon >= *options_.quitAfter;
 }
 
 int Runner::run(std::string& error) {
     using Clock = std::chrono::steady_clock;
     const auto frameLength =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
-    auto lastFrame = Clock::now();
-    auto nextFrame = lastFrame + frameLength;
-    const Director& director = Director::instance();
+    pump_.restartClock();
+    auto nextFrame = Clock::now() + frameLength;
 
     double frameClock = 0;  // the game time at which this frame's input happened
     while (true) {
-        frameClock = clock_;
+        frameClock = pump_.clock();
         if (recorder_) recorder_->beginFrame(frameClock);
-        platform_.pollInput(*this);
-        if (quitRequested_) break;
+        if (!pump_.takeInput(*this)) break;
         if (player_) player_->runFrame(frameClock);
 
-        float dt = kFrame;
-        if (!options_.fixedStep) {
-            const auto now = Clock::now();
-            dt = std::clamp(std::chrono::duration<float>(now - lastFrame).count(), 0.0f,
-                            kLongestFrame);
-            lastFrame = now;
-        }
-        driver_.tick(dt);
-        clock_ += dt;
-        ++frames_;
-        if (director.hasEnded()) {
+        if (pump_.advance() == engine::FramePump::Frame::Ended) {
             // Nothing is left to draw; shots asked for in this frame show the last frame.
             if (!saveShots(error)) return 1;
             break;
         }
-        platform_.drawFrame();
         if (!saveShots(error)) return 1;
         if ((player_ && player_->finished()) || timeIsUp()) break;
 

@@ -1,6 +1,6 @@
-// The main loop of the desktop runner: window input and script commands go to the game, the
-// game ticks and its frame is drawn, until the game, the script, the window or the time limit
-// ends the run. Every input is also given to the recorder, so a run can be replayed.
+// The main loop of the desktop runner: it runs the engine's frame pump, adding script commands
+// to each frame's input, until the game, the script, the window or the time limit ends the run.
+// Every input is also given to the recorder, so a run can be replayed.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,7 @@
 #include "desktop/recorder.h"
 #include "desktop/script_player.h"
 #include "desktop/script_target.h"
-#include "engine/core/driver.h"
+#include "engine/platform/frame_pump.h"
 #include "engine/platform/platform.h"
 
 namespace desktop {
@@ -25,8 +25,7 @@ struct LoopOptions {
 
 class Runner : public engine::PlatformInput, public ScriptTarget {
 public:
-    static constexpr float kFrame = 1.0f / 60;
-    static constexpr float kLongestFrame = 0.1f;  // a stall never jumps the game further
+    static constexpr float kFrame = engine::FramePump::kFrame;
 
     Runner(engine::Platform& platform, LoopOptions options);
 
@@ -36,8 +35,8 @@ public:
     // Runs until the run ends; returns the exit status (0, or 1 with error set).
     int run(std::string& error);
     // Game time fed to the game so far.
-    double clock() const { return clock_; }
-    uint64_t frames() const { return frames_; }
+    double clock() const { return pump_.clock(); }
+    uint64_t frames() const { return pump_.frames(); }
 
     // The window's input, in window pixels.
     void touchDown(engine::Vec2 view) override;
@@ -47,7 +46,7 @@ public:
     void backKey() override;
     void focusLost() override { background(); }
     void focusGained() override { foreground(); }
-    void quit() override { quitRequested_ = true; }
+    void quit() override { pump_.quit(); }
 
     // Script commands, in canvas points.
     void down(engine::Vec2 canvas) override;
@@ -66,14 +65,10 @@ private:
 
     engine::Platform& platform_;
     LoopOptions options_;
-    engine::Driver driver_;
+    engine::FramePump pump_;
     std::optional<ScriptPlayer> player_;
     Recorder* recorder_ = nullptr;
     std::vector<std::string> pendingShots_;
-    bool quitRequested_ = false;
-    bool inBackground_ = false;
-    double clock_ = 0;
-    uint64_t frames_ = 0;
 };
 
 }  // namespace desktop

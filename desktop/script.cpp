@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "engine/services/safe_file.h"
 
 namespace desktop {
 
@@ -208,18 +209,17 @@ bool parseScript(std::string_view text, const std::string& name,
 }
 
 bool loadScript(const std::string& path, std::vector<ScriptCommand>& commands, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the script";
-        return false;
+    std::string text, reason;
+    switch (engine::readRegularFile(path, kLargestScript, text, reason)) {
+        case engine::ReadOutcome::Read:
+            return parseScript(text, path, commands, error);
+        case engine::ReadOutcome::Missing:
+            error = path + ": cannot read the script";
+            return false;
+        default:
+            error = path + ": cannot read the script: " + reason;
+            return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = path + ": cannot read the script";
-        return false;
-    }
-    return parseScript(text.str(), path, commands, error);
 }
 
 std::string formatCommand(const ScriptCommand& c) {

@@ -3,6 +3,7 @@
 // line stops the run before the game sees any input.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,12 +45,15 @@ struct ScriptCommand {
 constexpr int kMaxDragSteps = 100000;
 constexpr double kFarthestPoint = 1e6;  // canvas points either way
 constexpr double kLongestWait = 86400;  // seconds
+// An hour of recorded play is a few MB; more is not a script.
+constexpr size_t kLargestScript = 16 * 1024 * 1024;
 
 // Parses a whole script. On failure returns false and error holds one line per bad line:
 // "NAME:LINE: what is wrong".
 bool parseScript(std::string_view text, const std::string& name,
                  std::vector<ScriptCommand>& commands, std::string& error);
-// Reads and parses a script file; a file that cannot be read is an error too.
+// Reads and parses a script file; a file that cannot be read, is not a regular file (a folder,
+// a device, a pipe) or is larger than kLargestScript is an error too.
 bool loadScript(const std::string& path, std::vector<ScriptCommand>& commands, std::string& error);
 
 // One command as a script line that parses back to the same command (used by the recorder).

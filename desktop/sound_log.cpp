@@ -1,5 +1,6 @@
 #include "desktop/sound_log.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace desktop {
@@ -24,7 +25,7 @@ std::unique_ptr<SoundLog> SoundLog::open(const std::string& path,
         error = "cannot write the sound log " + path + ": " + std::strerror(errno);
         return nullptr;
     }
-    return std::unique_ptr<SoundLog>(new SoundLog(file, std::move(inner)));
+    return std::unique_ptr<SoundLog>(new SoundLog(file, path, std::move(inner)));
 }
 
 SoundLog::~SoundLog() {
@@ -32,8 +33,13 @@ SoundLog::~SoundLog() {
 }
 
 void SoundLog::write(const char* op, const std::string& what) {
-    std::fprintf(file_, "%s%s%s\n", op, what.empty() ? "" : " ", what.c_str());
-    std::fflush(file_);
+    if (failed_) return;
+    if (std::fprintf(file_, "%s%s%s\n", op, what.empty() ? "" : " ", what.c_str()) >= 0 &&
+        std::fflush(file_) == 0)
+        return;
+    failed_ = true;
+    std::fprintf(stderr, "Cannot write the sound log \"%s\": %s; no more calls go to it\n",
+                 path_.c_str(), std::strerror(errno));
 }
 
 bool SoundLog::playMusic(const std::string& path, bool loop) {

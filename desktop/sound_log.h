@@ -18,6 +18,8 @@ public:
                                           std::unique_ptr<engine::AudioBackend> inner,
                                           std::string& error);
     ~SoundLog() override;
+    // True once a call could not be written (reported on stderr, once; no more calls go to it).
+    bool hasFailed() const { return failed_; }
 
     bool playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
@@ -33,11 +35,13 @@ public:
     void setEffectsVolume(float v) override;
 
 private:
-    SoundLog(FILE* file, std::unique_ptr<engine::AudioBackend> inner)
-        : file_(file), inner_(std::move(inner)) {}
+    SoundLog(FILE* file, std::string path, std::unique_ptr<engine::AudioBackend> inner)
+        : file_(file), path_(std::move(path)), inner_(std::move(inner)) {}
     void write(const char* op, const std::string& what = "");
 
     FILE* file_;
+    std::string path_;
+    bool failed_ = false;
     std::unique_ptr<engine::AudioBackend> inner_;
     long next_ = 1;  // handles when there is no real backend
 };

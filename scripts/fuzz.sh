@@ -7,7 +7,7 @@ seconds=${1:-20}
 shift || true
 bash scripts/setup.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target fuzzers
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=($(cd build/fuzz/fuzz && ls *_fuzz))
 # Seeds: the pack's particle files, the end-to-end scripts, and the settings examples.

@@ -69,6 +69,7 @@ void Director::finishFade() {
     fadeDuration_ = 0;
     fadeElapsed_ = 0;
     events_.setEnabled(true);
+    textures_.releaseUnused();  // the pictures only the old scene drew
 }
 
 void Director::applyPendingScene() {
@@ -88,10 +89,15 @@ void Director::applyPendingScene() {
     if (old) old->onExit();
     running_ = next;
     running_->onEnter();
+    if (old) {
+        old.reset();
+        textures_.releaseUnused();
+    }
 }
 
 void Director::tick(float dt) {
     if (ended_) return;
+    textures_.update();  // pictures decoded since the last frame
     applyPendingScene();
     ++frames_;
     if (!paused_) {

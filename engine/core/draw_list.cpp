@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/node.h"
+#include "engine/core/texture.h"
 
 namespace engine {
 
@@ -56,9 +57,13 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vec2 corne
     if (a == 0 || !covers(corners, cull_, visible_)) return;
     const uint8_t r = byte(color.r * color.a), g = byte(color.g * color.a),
                   b = byte(color.b * color.a);
-    const float u0 = flipX ? 1.0f : 0.0f, u1 = flipX ? 0.0f : 1.0f;
+    // The picture's own rectangle on its page; batches bind the page.
+    static const TextureRegion kWhole;
+    const TextureRegion& place = texture ? texture->region() : kWhole;
+    if (texture) texture = texture->sheet();
+    const float u0 = flipX ? place.u1 : place.u0, u1 = flipX ? place.u0 : place.u1;
     // Picture rows run top to bottom, canvas y runs up.
-    const float uv[4][2] = {{u0, 1}, {u1, 1}, {u0, 0}, {u1, 0}};
+    const float uv[4][2] = {{u0, place.v1}, {u1, place.v1}, {u0, place.v0}, {u1, place.v0}};
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
         vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, uv[i][0], uv[i][1]});

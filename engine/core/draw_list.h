@@ -25,7 +25,7 @@ struct DrawVertex {
 };
 
 struct DrawBatch {
-    const Texture* texture;  // null for plain colour
+    const Texture* texture;  // the picture's page (or its own texture); null for plain colour
     BlendMode blend;
     int firstIndex;
     int indexCount;

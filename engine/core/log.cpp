@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,8 @@ void deliver(const char* line);
 namespace {
 bool gConsole = true;
 FILE* gFile = nullptr;
+std::string gFilePath;
+bool gFileFailed = false;
 LogCapture* gCapture = nullptr;
 
 // A line is formatted on the stack when it fits (the game logs in the middle of play, and a
@@ -57,9 +60,12 @@ void emit(const char* tag, const char* line) {
 }  // namespace
 
 void deliver(const char* line) {
-    if (gFile) {
-        std::fprintf(gFile, "%s\n", line);
-        std::fflush(gFile);
+    if (gFile && !gFileFailed &&
+        (std::fprintf(gFile, "%s\n", line) < 0 || std::fflush(gFile) != 0)) {
+        // Said once, on stderr: the log itself is what failed.
+        gFileFailed = true;
+        std::fprintf(stderr, "Cannot write the log file \"%s\": %s; no more lines go to it\n",
+                     gFilePath.c_str(), std::strerror(errno));
     }
     for (LogCapture* c = gCapture; c; c = c->outer_) c->lines_.emplace_back(line);
 }
@@ -89,9 +95,15 @@ void setConsoleLog(bool on) {
 bool setLogFile(const std::string& path) {
     if (gFile) std::fclose(gFile);
     gFile = nullptr;
+    gFilePath = path;
+    gFileFailed = false;
     if (path.empty()) return true;
     gFile = std::fopen(path.c_str(), "w");
     return gFile != nullptr;
+}
+
+bool logFileFailed() {
+    return gFileFailed;
 }
 
 LogCapture::LogCapture() : outer_(gCapture) {

@@ -14,6 +14,9 @@ void logTagged(const char* tag, const char* format, ...) __attribute__((format(p
 void setConsoleLog(bool on);
 // Appends every line to the file; an empty path closes it. Returns false if it cannot be opened.
 bool setLogFile(const std::string& path);
+// True once a line could not be written to the log file (a full disk, /dev/full). The first such
+// failure is reported on stderr, once; no more lines go to that file.
+bool logFileFailed();
 
 // Collects the lines logged while it lives. Captures nest: each one alive hears every line.
 class LogCapture {

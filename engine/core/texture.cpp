@@ -7,7 +7,14 @@ namespace engine {
 Texture::Texture(std::string name, int width, int height, SDL_Surface* pixels)
     : name_(std::move(name)), width_(width), height_(height), pixels_(pixels) {}
 
+Ref<Texture> Texture::loading(std::string name, int width, int height) {
+    Ref<Texture> t = makeRef<Texture>(std::move(name), width, height, nullptr);
+    t->state_ = State::Loading;
+    return t;
+}
+
 Texture::~Texture() {
+    if (sheet_) sheet_->regionReleased(region_);
     if (gpu && destroyGpu) destroyGpu(gpu);
     releasePixels();
 }
@@ -15,6 +22,29 @@ Texture::~Texture() {
 void Texture::releasePixels() {
     if (pixels_) SDL_FreeSurface(pixels_);
     pixels_ = nullptr;
+}
+
+void Texture::setDecoded(SDL_Surface* framed, int border) {
+    releasePixels();
+    pixels_ = framed;
+    border_ = border;
+    uploadedRows = 0;
+    state_ = State::Decoded;
+}
+
+void Texture::setFailed() {
+    releasePixels();
+    state_ = State::Failed;
+}
+
+void Texture::place(Ref<Texture> page, const TextureRegion& region) {
+    sheet_ = std::move(page);
+    region_ = region;
+}
+
+void Texture::finishUpload() {
+    releasePixels();
+    state_ = State::Placed;
 }
 
 }  // namespace engine

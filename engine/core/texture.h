@@ -1,5 +1,6 @@
-// A decoded picture: its size in pixels and, until the renderer uploads it, its pixels
-// (RGBA, premultiplied alpha). The renderer keeps its own handle in the texture.
+// A picture: its size in pixels and where the renderer finds it. A picture made on the spot is
+// drawn from a texture of its own; one loaded by the cache arrives later, decoded on a worker,
+// and is drawn from a sub-rectangle of a shared page once the renderer has put it there.
 #pragma once
 
 #include <string>
@@ -10,9 +11,26 @@ struct SDL_Surface;
 
 namespace engine {
 
+// Where a picture sits on its page, in pixels and as texture coordinates.
+struct TextureRegion {
+    int x = 0, y = 0, width = 0, height = 0;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 class Texture : public RefCounted {
 public:
+    enum class State {
+        Own,      // its own texture, uploaded when first drawn (pixels given at construction)
+        Loading,  // size known, pixels still being decoded
+        Decoded,  // pixels (with a border, see border()) waiting to go on a page
+        Placed,   // on its page: drawable
+        Failed,   // could not be decoded or uploaded: draws nothing
+    };
+
+    // A picture of its own; pixels are RGBA with premultiplied alpha, or null.
     Texture(std::string name, int width, int height, SDL_Surface* pixels);
+    // A picture the cache is still decoding.
+    static Ref<Texture> loading(std::string name, int width, int height);
     ~Texture() override;
 
     const std::string& name() const { return name_; }
@@ -20,6 +38,27 @@ public:
     int height() const { return height_; }
     SDL_Surface* pixels() const { return pixels_; }
     void releasePixels();
+    State state() const { return state_; }
+    // Whether a quad with this picture can be drawn now; one still loading is left out.
+    bool isDrawable() const { return state_ == State::Own || state_ == State::Placed; }
+
+    // Decoded pixels arrived: the picture framed by `border` pixels of its own edge.
+    void setDecoded(SDL_Surface* framed, int border);
+    int border() const { return border_; }
+    void setFailed();
+
+    // What a draw batch binds: the page for a placed picture, else the picture itself.
+    const Texture* sheet() const { return sheet_ ? sheet_.get() : this; }
+    const TextureRegion& region() const { return region_; }
+    // The renderer gave the picture a place on a page (the page is told when the picture
+    // goes); it becomes drawable once all its rows are there.
+    void place(Ref<Texture> page, const TextureRegion& region);
+    void finishUpload();
+    // A page hears that a picture on it is gone.
+    virtual void regionReleased(const TextureRegion&) {}
+
+    // Rows of the framed pixels already sent to the page (uploads go in slices).
+    int uploadedRows = 0;
 
     // Backend slot: the renderer stores its texture here and how to free it.
     void* gpu = nullptr;
@@ -29,6 +68,10 @@ private:
     std::string name_;
     int width_, height_;
     SDL_Surface* pixels_;
+    State state_ = State::Own;
+    int border_ = 0;
+    Ref<Texture> sheet_;
+    TextureRegion region_;
 };
 
 }  // namespace engine

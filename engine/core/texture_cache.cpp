@@ -1,59 +1,118 @@
 #include "engine/core/texture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/core/picture_file.h"
 #include "engine/services/file_locator.h"
 
 namespace engine {
 
-namespace {
-
-// Premultiplied alpha keeps soft edges free of dark fringes when pictures are scaled.
-void premultiply(SDL_Surface* s) {
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            uint8_t* p = row + x * 4;
-            const unsigned a = p[3];
-            p[0] = static_cast<uint8_t>(p[0] * a / 255);
-            p[1] = static_cast<uint8_t>(p[1] * a / 255);
-            p[2] = static_cast<uint8_t>(p[2] * a / 255);
-        }
-    }
-    SDL_UnlockSurface(s);
-}
-
-}  // namespace
-
 Ref<Texture> TextureCache::get(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-    Ref<Texture>& slot = cache_[name];
+    Ref<Texture> made = request(name, true);
+    cache_[name] = made;
+    return made;
+}
+
+Ref<Texture> TextureCache::request(const std::string& name, bool urgent) {
     const std::string path = files_.fullPath(name);
     if (path.empty()) {
         log("Cannot load picture \"%s\": file not found", name.c_str());
-        return slot;
+        return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        log("Cannot load picture \"%s\": %s", name.c_str(), IMG_GetError());
-        return slot;
+    int w = 0, h = 0;
+    // Not a PNG, or a broken one: decoded here, so that its failure is logged as it happens.
+    if (!readPngSize(path, w, h)) return loadNow(name, path);
+    Ref<Texture> t = Texture::loading(name, w, h);
+    uploads_.push_back(t);  // its place on a page follows the order of the requests
+    if (decoding_.insert(name).second) loader_.request(name, path, urgent);
+    return t;
+}
+
+Ref<Texture> TextureCache::loadNow(const std::string& name, const std::string& path) {
+    std::string error;
+    SDL_Surface* framed = decodeFramedPicture(path, PictureLoader::kBorder, error);
+    if (!framed) {
+        log("Cannot load picture \"%s\": %s", name.c_str(), error.c_str());
+        return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        log("Cannot load picture \"%s\": %s", name.c_str(), SDL_GetError());
-        return slot;
-    }
-    premultiply(rgba);
-    slot = makeRef<Texture>(name, rgba->w, rgba->h, rgba);
-    return slot;
+    const int border = PictureLoader::kBorder;
+    Ref<Texture> t = Texture::loading(name, framed->w - 2 * border, framed->h - 2 * border);
+    t->setDecoded(framed, border);
+    uploads_.push_back(t);
+    return t;
 }
 
 void TextureCache::add(const std::string& name, Ref<Texture> texture) {
     cache_[name] = texture;
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+    prefetched_.clear();
+    for (const std::string& name : names) {
+        prefetched_.insert(name);
+        if (!cache_.count(name)) cache_[name] = request(name, false);
+    }
+}
+
+void TextureCache::deliver(PictureLoader::Decoded& d) {
+    decoding_.erase(d.name);
+    auto it = cache_.find(d.name);
+    Texture* t = it != cache_.end() ? it->second.get() : nullptr;
+    if (!t || t->state() != Texture::State::Loading) {
+        SDL_FreeSurface(d.pixels);  // released, replaced or failed meanwhile
+        return;
+    }
+    const int border = PictureLoader::kBorder;
+    if (!d.pixels) {
+        log("Cannot load picture \"%s\": %s", d.name.c_str(), d.error.c_str());
+        t->setFailed();
+    } else if (d.pixels->w - 2 * border != t->width() || d.pixels->h - 2 * border != t->height()) {
+        log("Cannot load picture \"%s\": it changed while it was read", d.name.c_str());
+        t->setFailed();
+        SDL_FreeSurface(d.pixels);
+    } else {
+        t->setDecoded(d.pixels, border);
+    }
+}
+
+void TextureCache::update() {
+    loader_.takeFinished(arrived_);
+    for (PictureLoader::Decoded& d : arrived_) deliver(d);
+    arrived_.clear();
+}
+
+void TextureCache::finishDecoding() {
+    loader_.waitUntilIdle();
+    update();
+}
+
+bool TextureCache::isLoading() const {
+    return !decoding_.empty() || !uploads_.empty();
+}
+
+void TextureCache::releaseUnused() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        const Ref<Texture>& t = it->second;
+        // Held by the cache alone, or by the upload queue as well.
+        const bool queued =
+            t && (t->state() == Texture::State::Loading || t->state() == Texture::State::Decoded);
+        if (t && t->referenceCount() <= (queued ? 2 : 1) && !prefetched_.count(it->first)) {
+            if (queued) std::erase(uploads_, t);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::clear() {
+    loader_.cancelAll();
+    decoding_.clear();
+    prefetched_.clear();
+    uploads_.clear();
+    cache_.clear();
 }
 
 }  // namespace engine

@@ -1,10 +1,15 @@
-// Pictures by file name, decoded once. A picture that is missing or cannot be decoded is logged
-// once, with its name, and gives no texture (an empty sprite), never a crash.
+// Pictures by file name, loaded once. Asking for a picture never waits for a decode: its size
+// comes from the file's header at once and its pixels from a worker a few frames later (until
+// then it draws nothing). A picture that is missing or cannot be decoded is logged once, with
+// its name, and gives no texture (an empty sprite), never a crash.
 #pragma once
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
+#include "engine/core/picture_loader.h"
 #include "engine/core/texture.h"
 
 namespace engine {
@@ -16,12 +21,39 @@ public:
     explicit TextureCache(const FileLocator& files) : files_(files) {}
     Ref<Texture> get(const std::string& name);
     void add(const std::string& name, Ref<Texture> texture);
-    void clear() { cache_.clear(); }
+
+    // Starts decoding pictures a screen will soon need, and keeps them through the next
+    // releaseUnused(). A later prefetch replaces this one.
+    void prefetch(const std::vector<std::string>& names);
+    // Main thread, once a frame: hands decoded pixels to their pictures.
+    void update();
+    // Waits until every picture asked for is decoded and handed over.
+    void finishDecoding();
+    // Whether any picture is still being decoded or waits to go on a page.
+    bool isLoading() const;
+    // Forgets the pictures nothing uses any more, except the prefetched ones.
+    void releaseUnused();
+    void clear();
     size_t size() const { return cache_.size(); }
 
+    // Pictures waiting for their place on a page and their pixels there, in the order they
+    // were asked for (still decoding ones included, so that places do not depend on which
+    // worker finishes first). The renderer removes each once it is on its page (or failed).
+    std::vector<Ref<Texture>>& pendingUploads() { return uploads_; }
+
 private:
+    // A new picture: its size now, its pixels from a worker; null (logged) when it cannot load.
+    Ref<Texture> request(const std::string& name, bool urgent);
+    void deliver(PictureLoader::Decoded& decoded);
+    Ref<Texture> loadNow(const std::string& name, const std::string& path);
+
     const FileLocator& files_;
     std::unordered_map<std::string, Ref<Texture>> cache_;  // null entries remember failures
+    std::unordered_set<std::string> decoding_;             // requested, not yet handed over
+    std::unordered_set<std::string> prefetched_;
+    std::vector<Ref<Texture>> uploads_;
+    std::vector<PictureLoader::Decoded> arrived_;  // reused every frame
+    PictureLoader loader_;
 };
 
 }  // namespace engine

@@ -116,7 +116,8 @@ void SdlPlatform::drawFrame() {
 
 bool SdlPlatform::saveScreenshot(const std::string& path) {
     // The window's buffer is undefined after a present, so the frame is drawn again; nothing
-    // has moved since the last drawFrame.
+    // has moved since the last drawFrame. The shot shows every picture asked for.
+    renderer_->finishPictures(Director::instance().textures());
     renderer_->drawFrame();
     int w = 0, h = 0;
     renderer_->outputSize(w, h);

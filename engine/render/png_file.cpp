@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/services/safe_file.h"
 
 namespace engine {
 
@@ -27,37 +28,48 @@ void unpremultiply(SDL_Surface* s) {
     }
 }
 
-bool syncPath(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 bool savePngAtomically(SDL_Surface* pixels, const std::string& path, bool premultiplied,
                        std::string& error) {
+    // A device, a folder or a pipe at path is never replaced; a link is, by the rename (what it
+    // points to is never written).
+    if (!mayReplace(path, error)) return false;
     if (premultiplied) unpremultiply(pixels);
-    const std::string temp = path + ".tmp";
-    if (IMG_SavePNG(pixels, temp.c_str()) != 0) {
-        error = IMG_GetError();
-        std::remove(temp.c_str());
-        return false;
-    }
-    if (!syncPath(temp) || std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::string temp;
+    const int fd = createTempBeside(path, temp);
+    if (fd < 0) {
         error = std::strerror(errno);
-        std::remove(temp.c_str());
         return false;
     }
-    syncPath(folderOf(path));  // the rename itself survives a power cut
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        error = std::strerror(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    bool ok = out && IMG_SavePNG_RW(pixels, out, 0) == 0;
+    if (!ok) error = out ? IMG_GetError() : SDL_GetError();
+    if (out) SDL_RWclose(out);  // leaves the file open
+    if (ok && (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncFolderOf(path);  // the rename itself survives a power cut
     return true;
 }
 

@@ -1,5 +1,7 @@
 // Writes RGBA pixels to a PNG file that replaces an earlier one atomically: a crash leaves the
-// old picture or the new one, never half a file.
+// old picture or the new one, never half a file. The picture goes to a new temporary file of its
+// own (never through a link), then is renamed over path; something at path that is not a
+// regular file or a link (a device, a folder, a pipe) is refused.
 #pragma once
 
 #include <string>

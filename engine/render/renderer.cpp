@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/picture_loader.h"
 #include "engine/core/texture.h"
+#include "engine/core/texture_cache.h"
+#include "engine/render/atlas.h"
 
 namespace engine {
 
@@ -36,9 +40,24 @@ void destroyGpuTexture(void* slot) {
     delete gpu;
 }
 
+// Shared pages are as large as the GPU allows, up to this: every picture a screen and the next
+// one use fits on one page, so a frame binds one texture.
+constexpr int kLargestPage = 4096;
+
+int largestTexture(SDL_Renderer* sdl) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl, &info) != 0) return kLargestPage;
+    const int side = std::min(info.max_texture_width, info.max_texture_height);
+    return side > 0 ? side : kLargestPage;
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), id_(gNextId++) {
+Renderer::Renderer(SDL_Renderer* sdl)
+    : sdl_(sdl),
+      id_(gNextId++),
+      maxTexture_(largestTexture(sdl)),
+      atlas_(std::make_unique<Atlas>(std::min(kLargestPage, maxTexture_))) {
     gAlive.push_back(id_);
     // Pictures and vertex colours are premultiplied by alpha.
     normalBlend_ = SDL_ComposeCustomBlendMode(
@@ -66,11 +85,18 @@ bool Renderer::isAlive(uint64_t id) {
 }
 
 void Renderer::drawFrame() {
+    Director& director = Director::instance();
+    // Only the first frame waits, for what it draws; later pictures arrive in slices.
+    if (!drewFirstFrame_) {
+        finishPictures(director.textures());
+        drewFirstFrame_ = true;
+    } else {
+        uploadPictures(director.textures(), kUploadBytesPerFrame);
+    }
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    Director& director = Director::instance();
     lastDrawCalls_ = 0;
     if (const Scene* scene = director.sceneToDraw())
         lastDrawCalls_ = drawTree(*scene, director.canvasSize(), w, h);
@@ -93,6 +119,7 @@ int Renderer::drawList(const DrawList& list) {
     for (const DrawBatch& batch : list.batches()) {
         SDL_Texture* texture = nullptr;
         if (batch.texture) {
+            if (!batch.texture->isDrawable()) continue;  // still loading, or failed
             texture = gpuTexture(*batch.texture);
             if (!texture) continue;  // could not be uploaded; already logged
         }
@@ -150,6 +177,92 @@ SDL_Texture* Renderer::gpuTexture(const Texture& constTexture) {
     texture.gpu = new GpuTexture{made, id_};
     texture.destroyGpu = destroyGpuTexture;
     texture.releasePixels();
+    return made;
+}
+
+void Renderer::uploadPictures(TextureCache& cache, size_t budget) {
+    std::vector<Ref<Texture>>& queue = cache.pendingUploads();
+    if (queue.empty()) return;
+    // Places first, for every picture in the order asked for, decoded or not: where a picture
+    // sits never depends on which worker finished first, so frames replay exactly.
+    for (const Ref<Texture>& picture : queue)
+        if (picture->sheet() == picture.get() && !place(*picture)) picture->setFailed();
+    for (const Ref<Texture>& picture : queue) {
+        if (budget == 0) break;
+        if (picture->state() == Texture::State::Decoded) uploadSlice(*picture, budget);
+    }
+    const size_t before = queue.size();
+    std::erase_if(queue, [](const Ref<Texture>& picture) {
+        const Texture::State state = picture->state();
+        return state != Texture::State::Loading && state != Texture::State::Decoded;
+    });
+    if (queue.size() != before) atlas_->dropEmptyPages();
+}
+
+void Renderer::finishPictures(TextureCache& cache) {
+    cache.finishDecoding();
+    uploadPictures(cache, SIZE_MAX);
+}
+
+bool Renderer::place(Texture& picture) {
+    const int b = picture.border() > 0 ? picture.border() : PictureLoader::kBorder;
+    const int w = picture.width() + 2 * b, h = picture.height() + 2 * b;
+    PackRect at;
+    bool newPage = false;
+    Ref<AtlasPage> page = atlas_->place(w, h, maxTexture_, at, newPage);
+    if (!page) {
+        log("Cannot upload picture \"%s\": larger than the GPU allows", picture.name().c_str());
+        return false;
+    }
+    const float pw = static_cast<float>(page->width()), ph = static_cast<float>(page->height());
+    TextureRegion r{at.x, at.y, w, h};
+    r.u0 = (at.x + b) / pw;
+    r.v0 = (at.y + b) / ph;
+    r.u1 = (at.x + b + picture.width()) / pw;
+    r.v1 = (at.y + b + picture.height()) / ph;
+    picture.place(page, r);
+    return true;
+}
+
+void Renderer::uploadSlice(Texture& picture, size_t& budget) {
+    SDL_Surface* pixels = picture.pixels();
+    const TextureRegion& r = picture.region();
+    SDL_Texture* target = pageTexture(const_cast<Texture&>(*picture.sheet()));
+    if (!target || !pixels || pixels->w != r.width || pixels->h != r.height) {
+        picture.setFailed();
+        return;
+    }
+    const size_t rowBytes = static_cast<size_t>(pixels->w) * 4;
+    const int left = pixels->h - picture.uploadedRows;
+    const int rows =
+        static_cast<int>(std::clamp<size_t>(budget / rowBytes, 1, static_cast<size_t>(left)));
+    const SDL_Rect band{r.x, r.y + picture.uploadedRows, pixels->w, rows};
+    const auto* from = static_cast<const uint8_t*>(pixels->pixels) +
+                       static_cast<size_t>(picture.uploadedRows) * pixels->pitch;
+    if (SDL_UpdateTexture(target, &band, from, pixels->pitch) != 0) {
+        log("Cannot upload picture \"%s\": %s", picture.name().c_str(), SDL_GetError());
+        picture.setFailed();
+        return;
+    }
+    budget -= std::min(budget, rows * rowBytes);
+    picture.uploadedRows += rows;
+    if (picture.uploadedRows == pixels->h) picture.finishUpload();
+}
+
+SDL_Texture* Renderer::pageTexture(Texture& page) {
+    if (page.gpu) {
+        auto* gpu = static_cast<GpuTexture*>(page.gpu);
+        return gpu->owner == id_ ? gpu->texture : nullptr;
+    }
+    SDL_Texture* made = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          page.width(), page.height());
+    if (!made) {
+        log("Cannot make a %dx%d picture page: %s", page.width(), page.height(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    page.gpu = new GpuTexture{made, id_};
+    page.destroyGpu = destroyGpuTexture;
     return made;
 }
 

@@ -1,8 +1,11 @@
 // Draws the frame through an SDL_Renderer: the draw list's batches, one SDL_RenderGeometry call
 // each, with premultiplied-alpha blending, then the fade as a black quad over everything.
+// Before drawing, it puts newly decoded pictures on the atlas pages, a slice a frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/draw_list.h"
@@ -14,7 +17,9 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Atlas;
 class Texture;
+class TextureCache;
 
 class Renderer {
 public:
@@ -40,6 +45,16 @@ public:
     // Draw calls of the last drawFrame (the fade counts as one).
     int lastDrawCalls() const { return lastDrawCalls_; }
 
+    // Bytes of pixels sent to the atlas pages per frame: a room's pictures arrive over a few
+    // frames instead of stalling one.
+    static constexpr size_t kUploadBytesPerFrame = 4u << 20;
+    // Puts decoded pictures on pages, up to budget bytes (at least one slice).
+    void uploadPictures(TextureCache& cache, size_t budget);
+    // Waits for every picture being decoded and puts them all on pages: the first frame, a
+    // screenshot and a render texture show every picture asked for.
+    void finishPictures(TextureCache& cache);
+    const Atlas& atlas() const { return *atlas_; }
+
     // The window's size in pixels.
     void outputSize(int& width, int& height) const;
     // The current target's pixels (RGBA32, rows top down; width x height must be the target's
@@ -51,12 +66,20 @@ private:
     void drawFade(float blackness, int outputWidth, int outputHeight);
     SDL_Texture* gpuTexture(const Texture& texture);
     void setBlend(SDL_Texture* texture, BlendMode blend);
+    // Gives a picture its place on a page; false (logged) when no page can hold it.
+    bool place(Texture& picture);
+    // Sends the next rows of a decoded picture, as many as budget allows (at least one).
+    void uploadSlice(Texture& picture, size_t& budget);
+    SDL_Texture* pageTexture(Texture& page);
 
     SDL_Renderer* sdl_;
     uint64_t id_;
     int normalBlend_, additiveBlend_;  // SDL_BlendMode values
     DrawList list_;                    // reused every frame: a steady frame allocates nothing
     int lastDrawCalls_ = 0;
+    int maxTexture_ = 0;
+    std::unique_ptr<Atlas> atlas_;
+    bool drewFirstFrame_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/services/settings_store.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -15,12 +15,15 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/services/safe_file.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kHeader = "tidy-settings 1";
+// Far above what the game stores (a few dozen short lines), far below what could hurt.
+constexpr size_t kLargestFile = 1024 * 1024;
 
 // Keys are written with spaces, newlines and '%' escaped, so any key survives a round trip.
 std::string encodeKey(const std::string& key) {
@@ -92,9 +95,9 @@ bool parse(const std::string& text, std::map<std::string, std::variant<bool, flo
             char* end = nullptr;
             errno = 0;
             const float f = std::strtof(value.c_str(), &end);
-            // ERANGE on underflow still gives the right (tiny) value; only overflow is damage.
-            if (end != value.c_str() + value.size() || (errno == ERANGE && std::isinf(f)))
-                return false;
+            // ERANGE on underflow still gives the right (tiny) value; overflow, "inf" and "nan"
+            // are damage: flush never writes them.
+            if (end != value.c_str() + value.size() || !std::isfinite(f)) return false;
             values[key] = f;
         } else {
             return false;
@@ -102,23 +105,6 @@ bool parse(const std::string& text, std::map<std::string, std::variant<bool, flo
         ++entries;
     }
     return text.compare(closing + 1, std::string::npos, closingLine(body, entries)) == 0;
-}
-
-// Returns 0 or the errno of the failure (ENOENT for a missing file).
-int readFile(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    char buf[4096];
-    int error = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error = errno;
-        if (n <= 0) break;
-        text.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return error;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -132,12 +118,38 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-void syncFolder(const std::string& path) {
-    const std::string dir = std::filesystem::path(path).parent_path().string();
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// Temporary files of flushes that a crash interrupted ("settings.txt.tmp.<pid>.<n>").
+void removeLeftoverTemps(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+        const auto type = it->symlink_status(ec).type();
+        if (type == fs::file_type::regular || type == fs::file_type::symlink)
+            ::unlink(it->path().c_str());  // removes a link itself, never what it points to
+    }
+}
+
+// Moves a damaged file out of the way under a name no earlier copy has: "settings.txt.corrupt",
+// then "settings.txt.corrupt.2" and on, so each one stays for a person to look at.
+void setAside(const std::string& path) {
+    const char* reason = "too many copies already";
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string aside = path + ".corrupt" + (n == 1 ? "" : "." + std::to_string(n));
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (std::rename(path.c_str(), aside.c_str()) == 0) {
+            log("Settings file \"%s\" is unreadable; it was set aside as \"%s\"", path.c_str(),
+                aside.c_str());
+            return;
+        }
+        reason = std::strerror(errno);
+        break;
+    }
+    log("Settings file \"%s\" is unreadable and cannot be set aside: %s", path.c_str(), reason);
 }
 
 }  // namespace
@@ -145,24 +157,29 @@ void syncFolder(const std::string& path) {
 void SettingsStore::open(const std::string& path) {
     values_.clear();
     path_ = path;
+    unreadable_ = false;
     if (path_.empty()) return;
-    std::string text;
-    const int error = readFile(path_, text);
-    if (error == ENOENT) return;  // a missing file reads as empty
-    if (error != 0) {
-        log("Cannot read settings \"%s\": %s", path_.c_str(), std::strerror(error));
-        return;
+    removeLeftoverTemps(path_);
+    std::string text, error;
+    switch (readRegularFile(path_, kLargestFile, text, error)) {
+        case ReadOutcome::Missing:
+            return;  // a first launch: reads as empty
+        case ReadOutcome::Unreadable:
+            // It may hold a child's progress: keep it as it is, whatever this run does.
+            unreadable_ = true;
+            log("Cannot read settings \"%s\": %s; the game goes on with defaults and will not "
+                "save them",
+                path_.c_str(), error.c_str());
+            return;
+        case ReadOutcome::TooLarge:
+            break;
+        case ReadOutcome::Read:
+            if (parse(text, values_)) return;
+            values_.clear();
+            break;
     }
-    if (parse(text, values_)) return;
-    values_.clear();
     // Kept for a person to look at; the next flush writes a good file in its place.
-    const std::string aside = path_ + ".corrupt";
-    if (std::rename(path_.c_str(), aside.c_str()) == 0)
-        log("Settings file \"%s\" is unreadable; it was set aside as \"%s\"", path_.c_str(),
-            aside.c_str());
-    else
-        log("Settings file \"%s\" is unreadable and cannot be set aside: %s", path_.c_str(),
-            std::strerror(errno));
+    setAside(path_);
 }
 
 bool SettingsStore::getBool(const std::string& key, bool fallback) const {
@@ -182,11 +199,18 @@ float SettingsStore::getFloat(const std::string& key, float fallback) const {
 }
 
 void SettingsStore::setFloat(const std::string& key, float value) {
-    if (!key.empty()) values_[key] = value;
+    if (key.empty()) return;
+    if (!std::isfinite(value)) {
+        log("Settings: \"%s\" keeps its value: %g is not a finite number", key.c_str(),
+            static_cast<double>(value));
+        return;
+    }
+    values_[key] = value;
 }
 
 bool SettingsStore::flush() {
     if (path_.empty()) return true;
+    if (unreadable_) return false;  // said once, at open()
     std::string data = std::string(kHeader) + "\n";
     for (const auto& [key, value] : values_) {
         char buf[64];
@@ -197,9 +221,17 @@ bool SettingsStore::flush() {
         data += (std::holds_alternative<bool>(value) ? "b " : "f ") + encodeKey(key) + buf;
     }
     data += closingLine(data, values_.size());
-    // Temporary file in the same folder, synced, then renamed over the old one.
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never more than open() would read back, and never over a device or a folder.
+    std::string reason;
+    const bool fits = data.size() <= kLargestFile;
+    if (!fits) reason = "more than " + sizeText(kLargestFile) + " of settings";
+    if (!fits || !mayReplace(path_, reason)) {
+        log("Cannot write settings \"%s\": %s", path_.c_str(), reason.c_str());
+        return false;
+    }
+    // A temporary file of its own in the same folder, synced, then renamed over the old one.
+    std::string temp;
+    const int fd = createTempBeside(path_, temp);
     if (fd < 0) {
         log("Cannot write settings \"%s\": %s", temp.c_str(), std::strerror(errno));
         return false;
@@ -221,7 +253,7 @@ bool SettingsStore::flush() {
         ::unlink(temp.c_str());
         return false;
     }
-    syncFolder(path_);
+    syncFolderOf(path_);
     return true;
 }
 

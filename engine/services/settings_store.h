@@ -1,6 +1,9 @@
 // Persistent typed settings (booleans and floats). Flush writes the whole file atomically
-// (temporary file, sync, rename, sync of the folder), so a crash leaves the old or the new
-// content. A missing file reads as empty; a corrupt one is set aside and logged.
+// (a temporary file of its own, created exclusively and never through a link, sync, rename, sync
+// of the folder), so a crash leaves the old or the new content. A missing file reads as empty; a
+// corrupt one is set aside (an earlier copy is never replaced) and logged; one that exists but
+// cannot be read (no permission, not a regular file) is left alone and never overwritten: the
+// store then lives in memory only.
 #pragma once
 
 #include <map>
@@ -14,20 +17,25 @@ public:
     // Reads the file (an empty path keeps the store in memory only).
     void open(const std::string& path);
     const std::string& path() const { return path_; }
+    // False after open() found a file it could not read: flush then writes nothing.
+    bool canSave() const { return !path_.empty() && !unreadable_; }
 
     bool getBool(const std::string& key, bool fallback = false) const;
     void setBool(const std::string& key, bool value);
     float getFloat(const std::string& key, float fallback = 0.0f) const;
+    // A value that is not a finite number is not kept (the file could not hold it).
     void setFloat(const std::string& key, float value);
     bool has(const std::string& key) const { return values_.count(key) != 0; }
 
-    // Returns false (and logs) when the file cannot be written; the values stay in memory.
+    // Returns false (and logs) when the file cannot be written; the values stay in memory. Also
+    // false, without a further log line, when the file could not be read at open().
     bool flush();
     void clear() { values_.clear(); }
 
 private:
     std::map<std::string, std::variant<bool, float>> values_;
     std::string path_;
+    bool unreadable_ = false;  // the file exists and could not be read: never write over it
 };
 
 }  // namespace engine

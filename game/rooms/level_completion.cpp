@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "game/app/shared_helpers.h"
 #include "game/rooms/room.h"
+#include "game/rooms/room_pictures.h"
 
 using namespace engine;
 
@@ -30,6 +31,7 @@ void Room::LevelComplete() {
     SoapParticle->stopSystem();
     if (!isComplete() || tag() != Node::kNoTag) return;
     setTag(kCompleteTag);
+    prefetchRoom(content_.nextLevel);  // decoded while the celebration shows
     setParticle(this, canvasCentre(), true);
     NextButton->runAction(repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1.0f))));
 }

@@ -11,6 +11,7 @@
 #include "game/app/screen_setup.h"
 #include "game/app/shared_helpers.h"
 #include "game/bridge/bridge_class.h"
+#include "game/rooms/room_pictures.h"
 #include "game/rooms/rooms.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/touch_gate.h"
@@ -94,6 +95,7 @@ bool LevelScreen::onTouchBegan(const Touch& touch) {
         HoldTouchOFF(0.5f);
         setParticle(this, LevelNames[i]->position(), false);
         whichLevel = i + 1;
+        prefetchRoom(whichLevel);  // decoded during the redirect's delay and the fade
         scheduleOnce("LevelRedirect", 0.5f, [this](float) { LevelRedirect(); });
     }
     return true;

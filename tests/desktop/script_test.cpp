@@ -1,6 +1,8 @@
 #include "desktop/script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -169,6 +171,36 @@ TEST(Script, AFileThatCannotBeReadIsAnError) {
     EXPECT_FALSE(desktop::loadScript(path.string(), commands, error));
     EXPECT_EQ(error, path.string() + ":2: unknown key 'menu' (only back)");
     std::filesystem::remove(path);
+}
+
+// Only a regular file of a script's size is read: a folder, a device or a pipe is refused at
+// once (never read for ever, never waited on), and so is a file too large to be a script.
+TEST(Script, OnlyARegularFileOfBoundedSizeIsRead) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("tidy-script-kinds-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path pipe = dir / "pipe.script", large = dir / "large.script";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::ofstream(large) << "wait 1\n";
+    fs::resize_file(large, desktop::kLargestScript + 1);  // sparse: costs no disk
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.string(), "a folder, not a regular file"},
+        {"/dev/zero", "a device, not a regular file"},
+        {pipe.string(), "a pipe, not a regular file"},
+        {large.string(), "larger than 16 MB"},
+    };
+    ::alarm(20);  // a reader that waits on the pipe fails the test instead of hanging it
+    for (const auto& [path, reason] : cases) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(desktop::loadScript(path, commands, error)) << path;
+        EXPECT_EQ(error, path + ": cannot read the script: " + reason);
+        EXPECT_TRUE(commands.empty());
+    }
+    ::alarm(0);
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -84,8 +84,10 @@ protected:
 
     engine::Renderer& renderer() { return *engine::Renderer::current(); }
 
-    // Draws the director's frame and reads it back; the caller probes canvas points.
+    // Draws the director's frame, every picture asked for loaded, and reads it back; the caller
+    // probes canvas points.
     void drawFrame() {
+        renderer().finishPictures(director().textures());
         renderer().drawFrame();
         frame_.reset(renderer().readPixels(kWidth, kHeight));
         ASSERT_TRUE(frame_);

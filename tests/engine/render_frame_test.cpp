@@ -1,4 +1,5 @@
 // Headless frames probed at chosen pixels: what the player would see.
+#include "engine/core/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "render_fixture.h"
@@ -127,24 +128,32 @@ TEST_F(RenderFrameTest, SmallerCanvasIsStretchedToTheWindow) {
 }
 
 TEST_F(RenderFrameTest, DrawCallsAreTextureChangesInDrawingOrder) {
+    // Pictures from files share an atlas page; a picture made on the spot has its own texture.
     writePicture(folder_ / "other.png", 8, 8, [](int, int) { return kGreen; });
     struct Case {
         const char* name;
+        const char* other;  // null: the picture made on the spot
         bool (*usesOther)(int i);
         int drawCalls;
     };
     const Case cases[] = {
-        {"one texture", [](int) { return false; }, 1},
-        {"two blocks", [](int i) { return i >= 100; }, 2},
-        {"alternating", [](int i) { return i % 2 == 1; }, 200},
+        {"one picture", "other.png", [](int) { return false; }, 1},
+        {"two pictures on one page, alternating", "other.png", [](int i) { return i % 2 == 1; }, 1},
+        {"an own texture in two blocks", nullptr, [](int i) { return i >= 100; }, 2},
+        {"an own texture, alternating", nullptr, [](int i) { return i % 2 == 1; }, 200},
     };
     for (const Case& c : cases) {
         director().reset();
         director().setView(View::create("gameView", {kWidth, kHeight}));
         director().files().addSearchPath(folder_.string());
+        SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+        Ref<Texture> own = makeRef<Texture>("own", 8, 8, green);
         for (int i = 0; i < 200; ++i) {
-            Sprite* s = addSprite(stage(), {float(i * 5 % 1000), float(i * 3 % 700)},
-                                  {255, 255, 255}, c.usesOther(i) ? "other.png" : "white.png");
+            Sprite* s =
+                addSprite(stage(), {float(i * 5 % 1000), float(i * 3 % 700)}, {255, 255, 255},
+                          c.usesOther(i) && c.other ? c.other : "white.png");
+            if (c.usesOther(i) && !c.other) s->setTexture(own);
             s->setRotation(float(i));
         }
         drawFrame();

@@ -1,6 +1,11 @@
 // A node tree drawn offscreen and saved as a PNG: size, alpha, orientation, replacement.
 #include "engine/render/render_texture.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
 #include "engine/scene/layer.h"
 #include "render_fixture.h"
 
@@ -102,6 +107,64 @@ TEST_F(RenderTextureTest, AFolderThatDoesNotExistIsAFailureNotACrash) {
     LogCapture log;
     EXPECT_FALSE(render(*target, *topBar({255, 0, 0}), (folder_ / "no/such/dir/x.png").string()));
     EXPECT_EQ(log.countContaining("x.png"), 1);
+}
+
+// A link planted in the data folder, at the picture's name or at the name of a temporary file,
+// never gets the picture written through it: the file it points to stays as it was, and the
+// picture the host is told to share is a regular file inside the folder.
+TEST_F(RenderTextureTest, APlantedLinkIsNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder_ / "links" / "data", outside = folder_ / "links" / "outside.txt";
+    fs::create_directories(data);
+    std::ofstream(outside) << "precious";
+    const fs::path picture = data / "imageNameToSave.png";
+    fs::create_symlink(outside, picture);
+    fs::create_symlink(outside, picture.string() + ".tmp");
+    for (int n = 1; n <= 50; ++n)  // names a temporary file of this process may get
+        fs::create_symlink(outside, picture.string() + ".tmp." + std::to_string(::getpid()) + "." +
+                                        std::to_string(n));
+
+    Ref<RenderTexture> target = RenderTexture::create(256, 128);
+    ASSERT_TRUE(render(*target, *topBar({255, 0, 0}), picture.string()));
+    std::ostringstream kept;
+    kept << std::ifstream(outside).rdbuf();
+    EXPECT_EQ(kept.str(), "precious");
+    EXPECT_EQ(fs::symlink_status(picture).type(), fs::file_type::regular);
+    Surface png = load(picture);
+    ASSERT_TRUE(png);
+    EXPECT_PRED2(looksLike, pixelAt(png.get(), 10, 2), (Rgba{255, 0, 0, 255}));
+}
+
+// Only a regular file (or a link, replaced by the rename) is replaced by a picture: a device, a
+// folder or a pipe at the name is refused, named in the log, and left as it was.
+TEST_F(RenderTextureTest, ATargetThatIsNotARegularFileIsRefused) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool (*make)(const fs::path&);
+        fs::file_type type;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; },
+         fs::file_type::fifo, "it is a pipe, not a regular file"},
+        {"folder", [](const fs::path& p) { return fs::create_directory(p); },
+         fs::file_type::directory, "it is a folder, not a regular file"},
+    };
+    Ref<RenderTexture> target = RenderTexture::create(64, 64);
+    for (const Case& c : cases) {
+        const fs::path dir = folder_ / "refused" / c.name;
+        fs::create_directories(dir);
+        const fs::path file = dir / "shot.png";
+        ASSERT_TRUE(c.make(file)) << c.name;
+        LogCapture log;
+        EXPECT_FALSE(render(*target, *topBar({255, 0, 0}), file.string())) << c.name;
+        EXPECT_EQ(log.count("Cannot save \"" + file.string() + "\": " + c.reason), 1)
+            << (log.lines().empty() ? "no log line" : log.lines()[0]);
+        EXPECT_EQ(fs::symlink_status(file).type(), c.type) << c.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+            << c.name << ": a temporary file was left behind";
+    }
 }
 
 }  // namespace

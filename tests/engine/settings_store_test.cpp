@@ -1,13 +1,17 @@
 // The settings store: values and their types survive a restart, a damaged file is set aside and
-// logged, and a process killed in the middle of flushing never leaves a broken file.
+// logged (each damaged file kept), a file that cannot be read is never overwritten, no write goes
+// through a link, and a process killed in the middle of flushing never leaves a broken file.
 #include "engine/services/settings_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +24,16 @@ namespace fs = std::filesystem;
 using engine::SettingsStore;
 
 namespace {
+
+// A file in the store's format with a right closing line around the given entry lines.
+std::string wellFormed(const std::string& entries, int count) {
+    const std::string body = "tidy-settings 1\n" + entries;
+    uint32_t h = 2166136261u;
+    for (unsigned char c : body) h = (h ^ c) * 16777619u;
+    char closing[64];
+    std::snprintf(closing, sizeof closing, "end %d %08x\n", count, h);
+    return body + closing;
+}
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -46,6 +60,15 @@ protected:
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    // A good file holding the child's progress, as the game writes it.
+    std::string writeProgress() {
+        SettingsStore store;
+        store.open(path);
+        store.setBool("isLevel2_Open", true);
+        store.setFloat("volume", 0.5f);
+        EXPECT_TRUE(store.flush());
+        return readFile(path);
     }
     // A store as a new process would see it.
     SettingsStore reopened() {
@@ -116,6 +139,158 @@ TEST_F(SettingsStoreTest, MissingFileReadsAsEmptyAndIsCreatedByFlush) {
     store.setBool("Music", false);
     ASSERT_TRUE(store.flush());
     EXPECT_FALSE(reopened().getBool("Music", true));
+}
+
+TEST_F(SettingsStoreTest, AFileInTheFormatReadsBackEvenWhenWrittenByHand) {
+    writeFile(path, wellFormed("b isLevel2_Open 1\nf volume 0.25\n", 2));
+    SettingsStore store = reopened();
+    EXPECT_TRUE(store.getBool("isLevel2_Open"));
+    EXPECT_EQ(store.getFloat("volume"), 0.25f);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// A number that is not finite cannot be stored: the value stays what it was, and the file the
+// store writes stays one it reads back.
+TEST_F(SettingsStoreTest, ANonFiniteFloatIsNotKept) {
+    SettingsStore store;
+    store.open(path);
+    store.setFloat("volume", 0.5f);
+    for (float bad : {NAN, INFINITY, -INFINITY}) store.setFloat("volume", bad);
+    EXPECT_EQ(store.getFloat("volume"), 0.5f);
+    EXPECT_EQ(log.countContaining("is not a finite number"), 3);
+    ASSERT_TRUE(store.flush());
+    log.clear();
+    EXPECT_EQ(reopened().getFloat("volume"), 0.5f);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+}
+
+// Each damaged file is kept: a second one goes beside the first copy, never over it.
+TEST_F(SettingsStoreTest, EveryDamagedFileIsKeptUnderItsOwnName) {
+    const std::string damaged[] = {"first damage\n", "second damage\n", "third damage\n"};
+    const std::string copies[] = {path + ".corrupt", path + ".corrupt.2", path + ".corrupt.3"};
+    for (int i = 0; i < 3; ++i) {
+        writeFile(path, damaged[i]);
+        log.clear();
+        reopened();
+        EXPECT_EQ(log.count("Settings file \"" + path + "\" is unreadable; it was set aside as \"" +
+                            copies[i] + "\""),
+                  1)
+            << (log.lines().empty() ? "no log line" : log.lines()[0]);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(readFile(copies[i]), damaged[i]);
+}
+
+// A file that exists and cannot be read may hold a child's progress: it is left exactly as it
+// is, the game goes on with defaults in memory, says so once, and never writes over it.
+struct Unreadable {
+    const char* what;
+    // Makes path something the store cannot read; false when this user can read it anyway.
+    bool (*make)(const std::string& path);
+    const char* reason;
+};
+void PrintTo(const Unreadable& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SettingsStoreUnreadableTest : public SettingsStoreTest,
+                                    public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(SettingsStoreUnreadableTest, IsNeverOverwrittenAndTheGameGoesOnWithDefaults) {
+    const std::string progress = writeProgress();
+    if (!GetParam().make(path))
+        GTEST_SKIP() << "this user can read a file without read permission (root?)";
+    const auto typeBefore = fs::symlink_status(path).type();
+    ::alarm(20);  // a store that waits on a pipe fails the test instead of hanging it
+    SettingsStore store = reopened();
+    ::alarm(0);
+    EXPECT_FALSE(store.has("isLevel2_Open"));
+    EXPECT_FALSE(store.canSave());
+    EXPECT_EQ(log.count("Cannot read settings \"" + path + "\": " + GetParam().reason +
+                        "; the game goes on with defaults and will not save them"),
+              1)
+        << (log.lines().empty() ? "no log line" : log.lines()[0]);
+    // The game's launch sets and flushes its defaults; a parent's change flushes again.
+    store.setBool("isLevel2_Open", false);
+    store.setFloat("volume", 1.0f);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(log.lines().size(), 1u) << "said once, at open";
+    EXPECT_FALSE(store.getBool("isLevel2_Open", true));  // the game runs on what it set
+    EXPECT_EQ(fs::symlink_status(path).type(), typeBefore);
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) files += entry.path() != path;
+    EXPECT_EQ(files, 0) << "a temporary file or a copy was left";
+    // Once it can be read again, the progress is all there.
+    ::chmod(path.c_str(), 0644);
+    if (typeBefore == fs::file_type::regular) {
+        EXPECT_EQ(readFile(path), progress);
+        EXPECT_TRUE(reopened().getBool("isLevel2_Open"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStoreUnreadableTest,
+    ::testing::Values(Unreadable{"NoReadPermission",
+                                 [](const std::string& p) {
+                                     ::chmod(p.c_str(), 0);
+                                     FILE* f = std::fopen(p.c_str(), "r");  // root reads it anyway
+                                     if (f) std::fclose(f);
+                                     return f == nullptr;
+                                 },
+                                 "Permission denied"},
+                      // Bounded reads: a device would be read for ever, a pipe would wait for ever.
+                      Unreadable{"LinkToDevZero",
+                                 [](const std::string& p) {
+                                     fs::remove(p);
+                                     fs::create_symlink("/dev/zero", p);
+                                     return true;
+                                 },
+                                 "a device, not a regular file"},
+                      Unreadable{"Pipe",
+                                 [](const std::string& p) {
+                                     fs::remove(p);
+                                     return ::mkfifo(p.c_str(), 0644) == 0;
+                                 },
+                                 "a pipe, not a regular file"},
+                      Unreadable{"Folder",
+                                 [](const std::string& p) {
+                                     fs::remove(p);
+                                     return fs::create_directory(p);
+                                 },
+                                 "a folder, not a regular file"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// No write of the store goes through a link planted in the data folder: not at the old
+// temporary name, not at names this process may give its temporary files, and a link at
+// the settings name itself is replaced by a regular file, not written through.
+TEST_F(SettingsStoreTest, NoWriteGoesThroughALink) {
+    const fs::path outside = dir / "outside" / "precious.txt";
+    fs::create_directories(outside.parent_path());
+    writeProgress();
+    fs::rename(path, outside);
+    fs::create_symlink(outside, path);  // read through: it is a regular file
+    SettingsStore store = reopened();
+    EXPECT_TRUE(store.getBool("isLevel2_Open"));
+    const std::string before = readFile(outside.string());
+    // Planted after the store opened, as if while the game runs.
+    fs::create_symlink(outside, path + ".tmp");
+    for (int n = 1; n <= 50; ++n)
+        fs::create_symlink(outside,
+                           path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(n));
+    store.setBool("Music", true);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(outside.string()), before);
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    SettingsStore again = reopened();
+    EXPECT_TRUE(again.getBool("Music"));
+    EXPECT_TRUE(again.getBool("isLevel2_Open"));
+    // Opening the store cleared what was left at its temporary names (links themselves only).
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("settings.txt.tmp"), std::string::npos)
+            << entry.path();
+    EXPECT_EQ(readFile(outside.string()), before);
 }
 
 TEST_F(SettingsStoreTest, FlushIntoAMissingFolderFailsAndKeepsTheValues) {
@@ -199,6 +374,15 @@ INSTANTIATE_TEST_SUITE_P(
                    bad[bad.find("0.75") + 3] = '6';
                    return bad;
                }},
+        // Numbers that read but are no value the store writes, in a file whose checksum is right.
+        Damage{"NotANumber",
+               [](const std::string&) { return wellFormed("b Music 1\nf volume nan\n", 2); }},
+        Damage{"Infinite",
+               [](const std::string&) { return wellFormed("b Music 1\nf volume inf\n", 2); }},
+        Damage{"MinusInfinity",
+               [](const std::string&) { return wellFormed("b Music 1\nf volume -infinity\n", 2); }},
+        Damage{"TooLargeForAFloat",
+               [](const std::string&) { return wellFormed("b Music 1\nf volume 1e39\n", 2); }},
         Damage{"BadBoolean",
                [](const std::string& good) {
                    std::string bad = good;
@@ -276,6 +460,8 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileFlushingLeavesAWholeState) {
     }
     ::munmap(const_cast<int*>(completed), sizeof(int));
     EXPECT_FALSE(fs::exists(path + ".corrupt"));
+    for (const auto& entry : fs::directory_iterator(dir))  // no temporary files pile up
+        EXPECT_EQ(entry.path(), path);
     EXPECT_GT(highest, 1);  // some kills did land in the middle of the run
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "game/screens/main_screen.h"
 #include "game_test_support.h"
+#include "shared_renderer.h"
 
 namespace {
 
@@ -35,26 +36,6 @@ Picture readPicture(const std::string& path) {
     }
     SDL_FreeSurface(rgba);
     return picture;
-}
-
-// One headless window for the whole binary, never closed: the GL driver frees its memory only
-// when it is unloaded, which the leak checker would report as ours.
-engine::Renderer* sharedRenderer(std::string& error) {
-    static engine::Platform* platform = nullptr;
-    static engine::Renderer* renderer = nullptr;
-    static std::string openError;
-    if (!platform && openError.empty()) {
-        engine::PlatformOptions options;
-        options.width = 768;  // portrait: the tall layout squeezes the layer vertically
-        options.height = 1024;
-        options.headless = true;
-        options.sound = false;
-        platform = engine::Platform::open(options, openError).release();
-        if (platform) renderer = engine::Renderer::current();
-        if (!platform && openError.empty()) openError = "no platform";
-    }
-    error = openError;
-    return renderer;
 }
 
 class ShareTest : public ShellHarness {

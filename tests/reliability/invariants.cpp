@@ -92,9 +92,12 @@ bool Invariants::checkLiveNodes(HeadlessGame& game, std::string& problem) {
     // quiet seconds): if more nodes are alive then than the last time, something leaked.
     engine::Director& d = game.director();
     auto* level = dynamic_cast<LevelScreen*>(runningScreen(game));
-    if (!level || level == levelScene_ || d.isFading() || d.events().listenerCount() == 0)
+    // By arrival order, not address: a new screen may be allocated where the last one was.
+    if (!level || level->arrivalOrder() == levelScreen_ || d.isFading() ||
+        d.events().listenerCount() == 0)
         return true;
-    levelScene_ = level;
+    levelScreen_ = level->arrivalOrder();
+    ++levelScreensMeasured_;
     const int live = engine::Node::liveCount();
     if (levelScreenNodes_ >= 0 && live > levelScreenNodes_) {
         char buf[120];

@@ -12,6 +12,7 @@ public:
     // Checks the running screen after a frame; false with what broke in `problem`.
     bool check(HeadlessGame& game, std::string& problem);
     long roomsCompleted() const { return roomsCompleted_; }
+    long levelScreensMeasured() const { return levelScreensMeasured_; }
 
 private:
     bool checkRoom(HeadlessGame& game, const Room& room, std::string& problem);
@@ -23,6 +24,7 @@ private:
     int celebrations_ = 0;
     bool sawComplete_ = false;
     long roomsCompleted_ = 0;
-    const void* levelScene_ = nullptr;  // the level screen last measured
-    int levelScreenNodes_ = -1;         // live nodes when a level screen opened for input
+    uint64_t levelScreen_ = 0;   // arrival order of the level screen last measured
+    int levelScreenNodes_ = -1;  // live nodes when a level screen opened for input
+    long levelScreensMeasured_ = 0;
 };

@@ -59,6 +59,7 @@ MonkeyReport Monkey::run(long events) {
     }
     report_.events = event_;
     report_.roomsCompleted = invariants_.roomsCompleted();
+    report_.levelScreensMeasured = invariants_.levelScreensMeasured();
     return report_;
 }
 

@@ -19,7 +19,8 @@ struct MonkeyReport {
     long events = 0;
     long games = 0;
     long roomsCompleted = 0;
-    std::string problem;  // seed, event number and what broke
+    long levelScreensMeasured = 0;  // level screens whose live nodes were compared
+    std::string problem;            // seed, event number and what broke
 };
 
 class Monkey {

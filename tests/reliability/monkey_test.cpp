@@ -19,6 +19,7 @@ TEST_P(MonkeyRun, KeepsEveryInvariantForThousandsOfEvents) {
     const MonkeyReport report = monkey.run(4000);
     EXPECT_TRUE(report.ok) << report.problem;
     EXPECT_EQ(report.events, 4000);
+    EXPECT_GT(report.levelScreensMeasured, 0);
     game.stop();
 }
 
@@ -29,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Values(1, 2, 3, 4, 5));
 // The invariants themselves must catch the faults they stand for.
 #include "game/app/shared_helpers.h"
 #include "game/rooms/rooms.h"
+#include "game/screens/level_screen.h"
+#include "monkey_options.h"
 
 namespace {
 
@@ -82,6 +85,60 @@ TEST_F(InvariantsCatch, ASecondCelebrationInOneRoom) {
     EXPECT_TRUE(holds()) << problem;
     setParticle(room, {512, 384}, true);
     EXPECT_FALSE(holds());
+}
+
+// Each new level screen is measured, also one that the allocator puts where the last one was,
+// so a node leaked between any two of them is caught.
+TEST_F(InvariantsCatch, ANodeLeakedBetweenAnyTwoLevelScreens) {
+    auto openLevelScreen = [this] {
+        // Through a room, as a child goes, so the last level screen is freed first.
+        game.director().replaceScene(KidsRoom::createScene());
+        game.frames(2);
+        game.director().replaceScene(LevelScreen::createScene());
+        game.advance(2.5f);  // past its quiet start, when it takes input
+        return holds();
+    };
+    for (int i = 1; i <= 8; ++i) {
+        ASSERT_TRUE(openLevelScreen()) << problem;
+        EXPECT_EQ(invariants.levelScreensMeasured(), i);
+    }
+    const engine::Ref<engine::Node> leaked = engine::Node::create();
+    EXPECT_FALSE(openLevelScreen());
+    EXPECT_NE(problem.find("live nodes grew"), std::string::npos) << problem;
+}
+
+struct BadMonkeyArgs {
+    std::vector<std::string> args;
+    const char* complaint;
+};
+
+TEST(MonkeyOptions, RefusesBadNumbersAndMissingValues) {
+    const BadMonkeyArgs cases[] = {
+        {{"--events", "1M"}, "--events"},
+        {{"--events", "0"}, "--events"},
+        {{"--seeds", "-5"}, "--seeds"},
+        {{"--seeds", ""}, "--seeds"},
+        {{"--seed", "x"}, "--seed"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--events"}, "needs a value"},
+        {{"--seed", "1", "--seeds"}, "needs a value"},
+        {{"--events", "99999999999999999999"}, "--events"},
+        {{"--fast", "1"}, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        MonkeyOptions options;
+        std::string error;
+        EXPECT_FALSE(parseMonkeyOptions(c.args, options, error)) << c.args[0];
+        EXPECT_NE(error.find(c.complaint), std::string::npos) << error;
+    }
+    MonkeyOptions options;
+    std::string error;
+    ASSERT_TRUE(parseMonkeyOptions(
+        {"--seed", "18446744073709551615", "--seeds", "3", "--events", "250"}, options, error))
+        << error;
+    EXPECT_EQ(options.seed, 18446744073709551615ull);
+    EXPECT_EQ(options.seeds, 3);
+    EXPECT_EQ(options.events, 250);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/e2e/tools/drop_windows.h"
+
 namespace e2e {
 
 namespace {
@@ -60,14 +62,20 @@ void throwTrash(ScriptWriter& script, const RoomContent& content) {
         dragTo(script, item.position, mouth - engine::Vec2{0, 100});
 }
 
-void putObjectsBack(ScriptWriter& script, const RoomContent& content) {
-    script.comment("objects: the carried copy's centre on the place point");
-    for (const FixItemSpot& item : content.fixItems) {
+// The finger goes to the middle of the object's place window, which lies on the screen.
+void putObjectsBack(ScriptWriter& script, const RoomContent& content, const PictureSizes& sizes) {
+    script.comment("objects: the finger in the middle of the place window");
+    const std::vector<DropWindow> windows = dropWindows(content, sizes);
+    for (std::size_t j = 0; j < content.fixItems.size(); ++j) {
+        const FixItemSpot& item = content.fixItems[j];
         if (item.placedByTap) {
             script.tap(onCanvas(item.liesAt));
             script.wait(kAfterItem);
         } else {
-            dragTo(script, item.liesAt, item.belongsAt - engine::Vec2{0, 100});
+            const DropWindow* place = findWindow(windows, Target::Place, int(j));
+            if (!place || place->side() <= 0)
+                throw std::runtime_error("no place window for " + item.picture);
+            dragTo(script, item.liesAt, place->window.centre());
         }
     }
 }
@@ -129,7 +137,7 @@ void playRoom(ScriptWriter& script, const RoomEntry& room, const PictureSizes& s
         script.wait(kScreenOpens);
     }
     throwTrash(script, room.content);
-    putObjectsBack(script, room.content);
+    putObjectsBack(script, room.content, sizes);
     cleanRoom(script, room.content, sizes);
     script.shot(room.name + "_complete.png");
 }

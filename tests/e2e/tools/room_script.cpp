@@ -3,6 +3,8 @@
 // committed; this program only makes them again:
 //   room_script ASSET_DIR OUT_DIR
 // writes OUT_DIR/<room>.script for the six rooms after the kids room and OUT_DIR/whole_game.script.
+//   room_script --windows ASSET_DIR
+// prints each room's drop and pick windows (canvas points) as a table, for review.
 //
 // Every touch is aimed at a point that is right whatever an item's random tilt: an item's centre
 // to pick it, the point that puts its centre (or the carried copy's centre) on its target, a
@@ -15,14 +17,34 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/tools/drop_windows.h"
 #include "tests/e2e/tools/room_plan.h"
+
+namespace {
+
+void printWindows(const e2e::PictureSizes& sizes) {
+    for (const e2e::RoomEntry& room : e2e::rooms()) {
+        std::printf("%s\n| target | entry | picture | window (w x h) |\n|---|---|---|---|\n",
+                    room.name.c_str());
+        for (const e2e::DropWindow& w : e2e::dropWindows(room.content, sizes))
+            std::printf("| %s | %d | %s | %.1f x %.1f |\n", e2e::targetName(w.target), w.index,
+                        w.picture.c_str(), w.canvasWidth(), w.canvasHeight());
+        std::printf("\n");
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: room_script ASSET_DIR OUT_DIR\n";
+        std::cerr << "usage: room_script ASSET_DIR OUT_DIR | room_script --windows ASSET_DIR\n";
         return 2;
     }
     try {
+        if (std::string(argv[1]) == "--windows") {
+            printWindows(e2e::PictureSizes(argv[2]));
+            return 0;
+        }
         const e2e::PictureSizes sizes(argv[1]);
         const std::string out = argv[2];
         for (const e2e::RoomEntry& room : e2e::rooms()) {

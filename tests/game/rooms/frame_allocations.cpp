@@ -30,6 +30,10 @@ TEST_P(FrameAllocations, NoneInASteadyRoomFrameNorInAHintRun) {
     // The first hint run and its flashes warm what every later run reuses.
     room.ShowIndication();
     allocationsOver(7);
+    // Pictures decode on worker threads and are handed over in frames: a room still loading,
+    // or the next room's pictures arriving, is not a steady frame.
+    director().textures().finishDecoding();
+    allocationsOver(1);
     EXPECT_EQ(allocationsOver(1), 0) << "a steady frame";
     const long before = threadAllocations();
     room.ShowIndication();

@@ -91,19 +91,21 @@ def sponge():
 
 
 def mop():
-    """Floor tool: held by its top-left corner; the mop head wipes about 200 points below."""
-    w, h = 128, 222
+    """Floor tool: held by its top-left corner; the mop head wipes about 200 points below.
+
+    Narrow, so that at rest its head stays clear of the bed room's slippers beside it."""
+    w, h = 66, 222
     b = [
-        svg.path("M9,7 L58,172", "none", P.BLACK, 13),
-        svg.path("M9,7 L58,172", "none", P.BLUE, 7),
+        svg.path("M9,7 L32,172", "none", P.BLACK, 13),
+        svg.path("M9,7 L32,172", "none", P.BLUE, 7),
         svg.circle(9, 7, 6, P.RED, sw=3),
     ]
-    for i, x in enumerate(range(10, 122, 12)):
-        sway = (-4, 3, -2, 5, -3, 2, -5, 4, -1, 3)[i % 10]
+    for i, x in enumerate(range(9, 60, 10)):
+        sway = (-4, 3, -2, 5, -3, 2)[i]
         b.append(svg.path(f"M{x},186 Q{x + sway},{200} {x + sway * 0.5},{216}", "none",
                           P.BLACK, 11))
         b.append(svg.path(f"M{x},186 Q{x + sway},{200} {x + sway * 0.5},{216}", "none",
                           P.WHITE, 6))
-    b.append(svg.rect(4, 168, 120, 22, P.TEAL, rx=8))
-    b.append(svg.rect(12, 173, 104, 6, P.WHITE, stroke=None, opacity=0.4, rx=3))
+    b.append(svg.rect(3, 168, 60, 22, P.TEAL, rx=8))
+    b.append(svg.rect(9, 173, 48, 6, P.WHITE, stroke=None, opacity=0.4, rx=3))
     return w, h, b

@@ -1,7 +1,7 @@
 """Builds every picture of the pack as PIL images, by name."""
 
-from . import backgrounds, catalog, garden, item, layout, levels, panel, particles, render
-from . import title, ui
+from . import backgrounds, catalog, garden, hitboxes, item, layout, levels, panel, particles
+from . import render, title, ui
 
 UI = {
     "B_PanelItem1.png": panel.dustbin,
@@ -47,21 +47,26 @@ def _tidy_room(pics, bg_name, room):
     return scene
 
 
-def _draw(make):
+# The size of each drawing within its picture, for the furniture under the places.
+_drawn = {}
+
+
+def _draw(make, name=""):
     w, h, body, *defs = make()
+    w, h, body, _drawn[name] = hitboxes.fit(name, w, h, body)
     return item.picture(w, h, body, defs[0] if defs else "")
 
 
 def build():
-    pics = {name: _draw(make) for name, make in catalog.room_pictures().items()}
-    pics.update({name: _draw(make) for name, make in UI.items()})
+    pics = {name: _draw(make, name) for name, make in catalog.room_pictures().items()}
+    pics.update({name: _draw(make, name) for name, make in UI.items()})
     pics["MS_title.png"] = title.title()
     for _centre, n in layout.GARDEN_BEDS:
         pics[f"Garden_Kabat{n}_1.png"] = render.svg_to_image(garden.flower_bed_back())
         front = garden.flower_bed_front(fill="#d9a066" if n == 1 else "#e2b07a")
         pics[f"Garden_Kabat{n}_2.png"] = render.svg_to_image(front)
     for name, (room, paint) in backgrounds.ROOMS.items():
-        sizes = [pics[n].size for n in catalog.FIX_NAMES[room]]
+        sizes = [_drawn[n] for n in catalog.FIX_NAMES[room]]
         pics[name] = paint(sizes)
     pics["MS_background.png"] = backgrounds.main_screen()
     pics["Levelbg.png"] = backgrounds.level_screen()

@@ -1,0 +1,98 @@
+// The host class's native methods for a host that owns the view and the frame's timing: the
+// lifecycle, one frame per call, touches in view pixels (origin top left) and the back key.
+// Exported under the host class's JNI names; every call comes on the host's game thread.
+#include <jni.h>
+
+#include <optional>
+#include <string>
+
+#include "android/host_session.h"
+#include "engine/core/log.h"
+
+// Java_<class>_<method>, the class taken from the build's host class path.
+#define TIDY_JNI_PASTE(a, b) a##b
+#define TIDY_JNI_JOIN(a, b) TIDY_JNI_PASTE(a, b)
+#define TIDY_JNI(method) TIDY_JNI_JOIN(TIDY_JNI_PREFIX, TIDY_JNI_JOIN(_, method))
+
+namespace {
+
+// Settings for the next start.
+std::optional<uint64_t> gSeed;
+bool gFixedStep = false;
+
+std::string text(JNIEnv* env, jstring value) {
+    if (!value) return {};
+    const char* chars = env->GetStringUTFChars(value, nullptr);
+    if (!chars) {
+        env->ExceptionClear();  // out of memory: treated as no text
+        return {};
+    }
+    std::string copy = chars;
+    env->ReleaseStringUTFChars(value, chars);
+    return copy;
+}
+
+engine::Vec2 point(jfloat x, jfloat y) {
+    return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL TIDY_JNI(nativeSetSeed)(JNIEnv*, jclass, jlong seed) {
+    gSeed = static_cast<uint64_t>(seed);
+}
+
+JNIEXPORT void JNICALL TIDY_JNI(nativeSetFixedStep)(JNIEnv*, jclass, jboolean on) {
+    gFixedStep = on == JNI_TRUE;
+}
+
+JNIEXPORT jboolean JNICALL TIDY_JNI(nativeSetLogFile)(JNIEnv* env, jclass, jstring path) {
+    return engine::setLogFile(text(env, path)) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL TIDY_JNI(nativeCreated)(JNIEnv* env, jclass, jint width, jint height,
+                                                   jstring writableDir, jstring assetDir) {
+    SessionOptions options;
+    options.width = width;
+    options.height = height;
+    options.writableDir = text(env, writableDir);
+    options.assetDir = text(env, assetDir);
+    options.seed = gSeed;
+    options.fixedStep = gFixedStep;
+    return session::start(options, env) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL TIDY_JNI(nativeDestroyed)(JNIEnv*, jclass) {
+    session::stop();
+}
+
+JNIEXPORT jboolean JNICALL TIDY_JNI(nativeFrame)(JNIEnv*, jclass) {
+    return session::frame() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL TIDY_JNI(nativeTouchDown)(JNIEnv*, jclass, jfloat x, jfloat y) {
+    session::touchDown(point(x, y));
+}
+JNIEXPORT void JNICALL TIDY_JNI(nativeTouchMove)(JNIEnv*, jclass, jfloat x, jfloat y) {
+    session::touchMove(point(x, y));
+}
+JNIEXPORT void JNICALL TIDY_JNI(nativeTouchUp)(JNIEnv*, jclass, jfloat x, jfloat y) {
+    session::touchUp(point(x, y));
+}
+JNIEXPORT void JNICALL TIDY_JNI(nativeTouchCancel)(JNIEnv*, jclass, jfloat x, jfloat y) {
+    session::touchCancel(point(x, y));
+}
+
+JNIEXPORT void JNICALL TIDY_JNI(nativeBackKey)(JNIEnv*, jclass) {
+    session::backKey();
+}
+JNIEXPORT void JNICALL TIDY_JNI(nativePause)(JNIEnv*, jclass) {
+    session::pause();
+}
+JNIEXPORT void JNICALL TIDY_JNI(nativeResume)(JNIEnv*, jclass) {
+    session::resume();
+}
+
+}  // extern "C"

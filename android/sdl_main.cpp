@@ -1,0 +1,60 @@
+// The game under SDL's own Android glue: SDLActivity starts a thread that calls SDL_main, and
+// delivers the surface, touches, the back key and the lifecycle as SDL events, which the
+// platform turns into the game's input. The frame pump runs here in a loop, paced by vsync.
+#include <cstdlib>
+#include <string>
+
+#include "android/host_session.h"
+#include "android/java_vm.h"
+#include "engine/core/log.h"
+
+namespace {
+
+// The activity passes "--assets DIR --data DIR [--seed N]" (SDLActivity.getArguments()).
+bool readArguments(int argc, char** argv, SessionOptions& options) {
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc) return false;  // a name without its value
+        const std::string name = argv[i];
+        const char* value = argv[i + 1];
+        if (name == "--assets") {
+            options.assetDir = value;
+        } else if (name == "--data") {
+            options.writableDir = value;
+        } else if (name == "--seed") {
+            char* end = nullptr;
+            options.seed = std::strtoull(value, &end, 10);
+            if (!end || *end != '\0') return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// Compiled on every build so it stays correct; only Android's SDL_main calls it.
+int runUnderSdlGlue(int argc, char** argv, void* jniEnv) {
+    SessionOptions options;
+    if (!readArguments(argc, argv, options)) {
+        engine::logTagged("main", "bad arguments from the activity");
+        return 1;
+    }
+    // SDL's window on Android always fills the activity's surface, whatever size is asked for;
+    // the view takes the size the window really has.
+    options.width = 1024;
+    options.height = 768;
+    if (!session::start(options, jniEnv)) return 1;
+    while (session::frame()) {
+    }
+    session::stop();
+    return 0;
+}
+
+#ifdef __ANDROID__
+// SDLActivity looks this name up in the game library and calls it on its game thread.
+extern "C" int SDL_main(int argc, char** argv) {
+    // SDL's game thread is a Java thread, so the JVM kept at load time knows it.
+    return runUnderSdlGlue(argc, argv, keptJavaEnv());
+}
+#endif

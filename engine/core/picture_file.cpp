@@ -1,0 +1,95 @@
+#include "engine/core/picture_file.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Premultiplied alpha keeps soft edges free of dark fringes when pictures are scaled.
+void premultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            uint8_t* p = row + x * 4;
+            const unsigned a = p[3];
+            p[0] = static_cast<uint8_t>(p[0] * a / 255);
+            p[1] = static_cast<uint8_t>(p[1] * a / 255);
+            p[2] = static_cast<uint8_t>(p[2] * a / 255);
+        }
+    }
+}
+
+// Copies src into the middle of a surface `border` pixels larger on each side and repeats the
+// outermost rows and columns into the frame.
+SDL_Surface* framed(const SDL_Surface* src, int border) {
+    const int w = src->w, h = src->h;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * border, h + 2 * border, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    auto row = [out](int y) { return static_cast<uint8_t*>(out->pixels) + y * out->pitch; };
+    for (int y = 0; y < h; ++y) {
+        uint8_t* dst = row(y + border);
+        std::memcpy(dst + border * 4, static_cast<const uint8_t*>(src->pixels) + y * src->pitch,
+                    static_cast<size_t>(w) * 4);
+        for (int k = 0; k < border; ++k) {
+            std::memcpy(dst + k * 4, dst + border * 4, 4);
+            std::memcpy(dst + (border + w + k) * 4, dst + (border + w - 1) * 4, 4);
+        }
+    }
+    const size_t rowBytes = static_cast<size_t>(out->w) * 4;
+    for (int k = 0; k < border; ++k) {
+        std::memcpy(row(k), row(border), rowBytes);
+        std::memcpy(row(border + h + k), row(border + h - 1), rowBytes);
+    }
+    return out;
+}
+
+uint32_t bigEndian(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+}  // namespace
+
+bool readPngSize(const std::string& path, int& width, int& height) {
+    // Signature, then the IHDR chunk: length, type, width, height.
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24];
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    const size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    if (got != sizeof head || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    const uint32_t w = bigEndian(head + 16), h = bigEndian(head + 20);
+    if (w == 0 || h == 0 || w > 65535 || h > 65535) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+SDL_Surface* decodeFramedPicture(const std::string& path, int border, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    premultiply(rgba);
+    SDL_Surface* out = framed(rgba, border);
+    SDL_FreeSurface(rgba);
+    if (!out) error = SDL_GetError();
+    return out;
+}
+
+}  // namespace engine

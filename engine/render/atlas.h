@@ -1,0 +1,42 @@
+// The shared pages pictures are drawn from: a picture is given a place on the first page with
+// room for it, a new page is opened when none has, and a picture too large for a page gets a
+// page of its own size. Pages are textures, so draw batches are keyed by page.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/texture.h"
+#include "engine/render/atlas_packer.h"
+
+namespace engine {
+
+class AtlasPage : public Texture {
+public:
+    AtlasPage(int width, int height);
+    bool allocate(int w, int h, PackRect& out) { return packer_.allocate(w, h, out); }
+    void regionReleased(const TextureRegion& r) override;
+    int pictures() const { return packer_.used(); }
+
+private:
+    AtlasPacker packer_;
+};
+
+class Atlas {
+public:
+    // pageSize: the side of a shared page (at most the GPU's largest texture).
+    explicit Atlas(int pageSize) : pageSize_(pageSize) {}
+    int pageSize() const { return pageSize_; }
+
+    // A place for a picture of w x h pixels, its frame included; newPage tells the caller to
+    // make the page's GPU texture. Null when the picture is larger than the GPU allows.
+    Ref<AtlasPage> place(int w, int h, int maxTexture, PackRect& at, bool& newPage);
+    // Lets go of empty pages except one, kept for the next screen.
+    void dropEmptyPages();
+    const std::vector<Ref<AtlasPage>>& pages() const { return pages_; }
+
+private:
+    int pageSize_;
+    std::vector<Ref<AtlasPage>> pages_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "game/rooms/room_pictures.h"
+
+#include <algorithm>
+
+#include "engine/core/director.h"
+#include "game/rooms/room_content.h"
+
+namespace {
+
+// Level n is entry n - 1, as createRoomScene numbers them.
+RoomContent (*const kTables[])() = {kidsRoomContent, bedRoomContent, livingRoomContent,
+                                    gardenContent,   kitchenContent, bathroomContent,
+                                    toiletContent};
+
+}  // namespace
+
+std::vector<std::string> roomPictures(int level) {
+    std::vector<std::string> names;
+    if (level < 1 || level > static_cast<int>(std::size(kTables))) return names;
+    const RoomContent c = kTables[level - 1]();
+    auto add = [&names](const std::string& name) {
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    add(c.background);
+    for (const auto& s : c.dustbinItems) add(s.picture);
+    for (const auto& s : c.fixItems) add(s.picture);
+    for (const auto* dust : {&c.whiteDust, &c.wallDust, &c.floorDust})
+        for (const auto& s : *dust) add(s.picture);
+    for (const auto& s : c.scenery) add(s.picture);
+    return names;
+}
+
+void prefetchRoom(int level) {
+    engine::Director::instance().textures().prefetch(roomPictures(level));
+}

@@ -1,0 +1,134 @@
+// Pictures drawn from a shared atlas page look exactly as they did from a texture of their own:
+// the same pixels at any scale, angle and flip, no colour from a neighbour on the page, and a
+// picture too large for a page still drawn.
+#include "engine/core/picture_file.h"
+#include "engine/core/texture.h"
+#include "engine/render/atlas.h"
+#include "engine/scene/sprite.h"
+#include "render_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderAtlasTest : public RenderTest {
+protected:
+    using Frame = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+    Frame drawOnly(Ref<Sprite> sprite) {
+        director().runWithScene(Scene::create());
+        stage()->addChild(sprite.get());
+        drawFrame();
+        return Frame(std::exchange(frame_, Frame(nullptr, SDL_FreeSurface)).release(),
+                     SDL_FreeSurface);
+    }
+};
+
+// Soft edges and a gradient: anything sampled from the wrong place shows.
+Rgba softGradient(int x, int y) {
+    const int a = (x == 0 || y == 0 || x == 48 || y == 36) ? 90 : 255;
+    return {x * 5, 255 - y * 6, (x * y) % 256, a};
+}
+
+TEST_F(RenderAtlasTest, APictureOnAPageDrawsTheSamePixelsAsFromItsOwnTexture) {
+    writePicture(folder_ / "gradient.png", 49, 37, softGradient);
+    writePicture(folder_ / "neighbour.png", 40, 40, [](int, int) { return Rgba{0, 0, 255, 255}; });
+    struct Case {
+        const char* name;
+        float scale, rotation;
+        bool flipped;
+    };
+    const Case cases[] = {
+        {"as drawn", 1, 0, false},
+        {"shrunk", 0.6f, 0, false},
+        {"grown, turned", 2.3f, 30, false},
+        {"flipped, turned", 1.7f, -75, true},
+    };
+    for (const Case& c : cases) {
+        auto dress = [&c](Ref<Sprite> s) {
+            s->setPosition({301.5f, 222.25f});
+            s->setScale(c.scale);
+            s->setRotation(c.rotation);
+            s->setFlippedX(c.flipped);
+            return s;
+        };
+        Ref<Sprite> onPage = Sprite::create("gradient.png");
+        Ref<Sprite> keepNeighbour = Sprite::create("neighbour.png");  // shares the page
+        Frame fromPage = drawOnly(dress(onPage));
+        ASSERT_EQ(onPage->texture()->state(), Texture::State::Placed) << c.name;
+        EXPECT_NE(onPage->texture()->sheet(), onPage->texture()) << c.name;
+
+        std::string error;
+        SDL_Surface* own = decodeFramedPicture((folder_ / "gradient.png").string(), 0, error);
+        ASSERT_TRUE(own) << error;
+        Frame fromOwn = drawOnly(dress(makeRef<Sprite>(makeRef<Texture>("own", 49, 37, own))));
+
+        int worst = 0, differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgba a = pixelAt(fromPage.get(), x, y), b = pixelAt(fromOwn.get(), x, y);
+                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g),
+                                        std::abs(a.b - b.b), std::abs(a.a - b.a)});
+                worst = std::max(worst, d);
+                differing += d > 0;
+            }
+        EXPECT_LE(worst, 2) << c.name << ": " << differing << " pixels differ";
+    }
+}
+
+TEST_F(RenderAtlasTest, NoColourBleedsInFromANeighbourOnThePage) {
+    writePicture(folder_ / "red.png", 16, 16, [](int, int) { return Rgba{255, 0, 0, 255}; });
+    writePicture(folder_ / "blue.png", 16, 16, [](int, int) { return Rgba{0, 0, 255, 255}; });
+    Ref<Sprite> red = Sprite::create("red.png");
+    Ref<Sprite> blue = Sprite::create("blue.png");
+    red->setPosition({500, 400});
+    red->setScale(13.7f);  // far apart samples: any neighbour's texel would show at the edges
+    red->setRotation(10);
+    stage()->addChild(red.get());
+    drawFrame();
+    ASSERT_EQ(red->texture()->sheet(), blue->texture()->sheet()) << "both on one page";
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(pixelAt(frame_.get(), x, y).b, 0) << x << "," << y;
+    EXPECT_PRED2(looksLike, at(500, 400), (Rgba{255, 0, 0, 255}));
+}
+
+TEST_F(RenderAtlasTest, APictureTooLargeForAPageHasAPageOfItsOwn) {
+    const int wide = renderer().atlas().pageSize() + 1;
+    writePicture(folder_ / "wide.png", wide, 2, [](int x, int) {
+        return x < 600 ? Rgba{0, 255, 0, 255} : Rgba{255, 0, 0, 255};
+    });
+    writePicture(folder_ / "small.png", 4, 4, [](int, int) { return Rgba{0, 0, 255, 255}; });
+    Ref<Sprite> big = Sprite::create("wide.png");
+    Ref<Sprite> small = Sprite::create("small.png");
+    big->setAnchor({0, 0});
+    big->setPosition({0, 100});
+    big->setScaleY(10);
+    small->setPosition({800, 600});
+    stage()->addChild(big.get());
+    stage()->addChild(small.get());
+    drawFrame();
+    ASSERT_EQ(big->texture()->state(), Texture::State::Placed);
+    EXPECT_NE(big->texture()->sheet(), small->texture()->sheet());
+    EXPECT_EQ(big->texture()->sheet()->width(), wide + 2 * big->texture()->border());
+    EXPECT_PRED2(looksLike, at(300, 110), (Rgba{0, 255, 0, 255}));
+    EXPECT_PRED2(looksLike, at(700, 110), (Rgba{255, 0, 0, 255}));
+    EXPECT_PRED2(looksLike, at(800, 600), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(renderer().lastDrawCalls(), 2);
+}
+
+TEST_F(RenderAtlasTest, APictureStillDecodingIsLeftOutUntilItArrives) {
+    writePicture(folder_ / "late.png", 32, 32, [](int, int) { return Rgba{0, 255, 0, 255}; });
+    renderer().drawFrame();  // only a renderer's first frame waits for its pictures
+    Ref<Sprite> late = Sprite::create("late.png");
+    late->setPosition({200, 200});
+    stage()->addChild(late.get());
+    renderer().drawFrame();  // the picture is not decoded yet: the frame goes on without it
+    EXPECT_EQ(late->texture()->state(), Texture::State::Loading);
+    EXPECT_EQ(renderer().lastDrawCalls(), 0);
+    EXPECT_EQ(late->contentSize().width, 32) << "its size is known all along";
+    drawFrame();
+    EXPECT_PRED2(looksLike, at(200, 200), (Rgba{0, 255, 0, 255}));
+}
+
+}  // namespace
