@@ -5,7 +5,14 @@
 
 namespace engine {
 
+// A browser build without threads opens the device on the spot.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+OpeningAudio::OpeningAudio() {
+    mixer_ = MixerAudio::open(error_);
+}
+#else
 OpeningAudio::OpeningAudio() : opener_([this] { mixer_ = MixerAudio::open(error_); }) {}
+#endif
 
 OpeningAudio::~OpeningAudio() {
     if (opener_.joinable()) opener_.join();
@@ -13,7 +20,7 @@ OpeningAudio::~OpeningAudio() {
 
 MixerAudio* OpeningAudio::device() {
     if (!opened_) {
-        opener_.join();
+        if (opener_.joinable()) opener_.join();
         opened_ = true;
         // The game is still worth playing without sound.
         if (!mixer_) log("No sound: %s", error_.c_str());
