@@ -1,5 +1,7 @@
 #include "engine/audio/opening_audio.h"
 
+#include <SDL.h>
+
 #include "engine/audio/mixer_audio.h"
 #include "engine/core/log.h"
 
@@ -11,7 +13,11 @@ OpeningAudio::OpeningAudio() {
     mixer_ = MixerAudio::open(error_);
 }
 #else
-OpeningAudio::OpeningAudio() : opener_([this] { mixer_ = MixerAudio::open(error_); }) {}
+OpeningAudio::OpeningAudio()
+    : opener_([this] {
+          mixer_ = MixerAudio::open(error_);
+          SDL_TLSCleanup();  // SDL's error text of this thread, which SDL frees only for its own
+      }) {}
 #endif
 
 OpeningAudio::~OpeningAudio() {
