@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "android/native_entry.h"
+#include "desktop/asset_folder.h"
 #include "desktop/desktop_host.h"
 #include "desktop/options.h"
 #include "desktop/recorder.h"
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
         std::fputs(desktop::helpText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("tidy-rooms %s\n", TIDY_ROOMS_VERSION);
+        return 0;
+    }
     // The whole script is read before anything runs, so a bad line starts nothing.
     std::vector<desktop::ScriptCommand> script;
     if (!options.scriptFile.empty() && !desktop::loadScript(options.scriptFile, script, error)) {
@@ -78,6 +83,13 @@ int main(int argc, char** argv) {
         return fail(kCannotStart, "cannot create the data folder " + dataDir);
     if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir, ec))
         return fail(kCannotStart, "the asset folder " + options.assetsDir + " does not exist");
+    const std::filesystem::path exe = desktop::executablePath();
+    const std::string packDir = desktop::assetFolderFor(exe, TIDY_BUILD_DIR, TIDY_ASSET_DIR);
+    if (packDir.empty() && options.assetsDir.empty())
+        return fail(kCannotStart,
+                    "cannot find the game's assets: no folder " +
+                        (exe.parent_path().parent_path() / "share" / "tidy-rooms").string() +
+                        " beside the program; give --assets DIR");
 
     desktop::Recorder recorder;
     if (!options.recordFile.empty() && !recorder.open(options.recordFile, error))
@@ -107,7 +119,7 @@ int main(int argc, char** argv) {
     }
     auto& files = director.files();
     files.clearSearchPaths();
-    files.addSearchPath(TIDY_ASSET_DIR);
+    if (!packDir.empty()) files.addSearchPath(packDir);
     if (!options.assetsDir.empty()) files.addSearchPath(options.assetsDir);  // takes priority
     files.setWritablePath(withSlash(dataDir));
     director.settings().open(files.writablePath() + "settings.txt");

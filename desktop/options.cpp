@@ -81,6 +81,7 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::s
         {"--banner", &o.banner},
         {"--help", &o.help},
         {"-h", &o.help},
+        {"--version", &o.version},
     };
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -123,8 +124,8 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::s
 std::string helpText() {
     return R"(Usage: tidy-rooms [options]
 
-Runs Tidy Rooms in a window (the mouse is the finger, Escape or Backspace the back key), or
-headless for tests and benchmarks.
+Runs Tidy Rooms in a window (the mouse is the finger, Escape or Backspace the back key, F11
+the whole screen), or headless for tests and benchmarks.
 
 Options:
   --size WxH          window size in pixels (default 1024x768); higher than wide gives the
@@ -133,7 +134,7 @@ Options:
   --data DIR          folder for settings and saved pictures (default
                       $XDG_DATA_HOME/tidy-rooms or ~/.local/share/tidy-rooms)
   --assets DIR        look for pictures, sounds and particle files here first, then in the
-                      project's asset folder
+                      game's own asset folder (PREFIX/share/tidy-rooms when installed)
   --log FILE          write every log line to FILE, one per line, exactly as the game formats it
   --seed N            seed of the game's random source (default: from the clock)
   --fixed-step        every frame advances exactly 1/60 s of game time; headless, the run then
@@ -145,6 +146,7 @@ Options:
   --no-sound          record sound calls instead of opening a sound device
   --sound-log FILE    write every sound call (such as "playEffect ViewDone.mp3") to FILE
   --help, -h          show this text
+  --version           show the version
 
 Script commands (one a line, '#' starts a comment; points are canvas points with the origin
 bottom left, times are game seconds):

@@ -13,17 +13,18 @@ struct RunnerOptions {
     int height = 768;
     bool headless = false;
     std::string dataDir;    // empty: the per-user data folder
-    std::string assetsDir;  // empty: only the project's asset folder
+    std::string assetsDir;  // empty: only the game's own asset folder
     std::string logFile;
     std::optional<uint64_t> seed;  // none: from the clock
     bool fixedStep = false;
     std::string scriptFile;
     std::string recordFile;
-    std::string soundLogFile;  // empty: no sound log
+    std::string soundLogFile;         // empty: no sound log
     std::optional<double> quitAfter;  // game seconds
     bool banner = false;
     bool sound = true;
     bool help = false;
+    bool version = false;
 };
 
 // Fills options from the arguments (without the program name). Returns false with a message

@@ -49,12 +49,14 @@ void ScriptPlayer::expand(const ScriptCommand& c) {
 }
 
 void ScriptPlayer::runFrame(double clock) {
+    bool shotTaken = false;
     while (next_ < steps_.size()) {
         const Step& step = steps_[next_];
         if (step.kind == Step::NextFrame) {
             ++next_;
             return;  // the rest belongs to the next frame
         }
+        if (step.kind == Step::Run && shotTaken) return;
         if (step.kind == Step::Wait) {
             if (!waiting_) {
                 waiting_ = true;
@@ -67,6 +69,7 @@ void ScriptPlayer::runFrame(double clock) {
         }
         ++next_;
         run(step.command);
+        shotTaken = step.command.kind == CommandKind::Shot;
     }
 }
 

@@ -1,6 +1,7 @@
 // Plays a parsed script against the runner's clock: each frame, before the game's tick, it runs
 // every command that is due. Commands between waits run in the same frame; a tap's up and each
-// step of a drag come one frame after the one before.
+// step of a drag come one frame after the one before. A shot ends its frame's commands, so the
+// picture shows only what came before it; a wait after it counts from the shot's frame.
 #pragma once
 
 #include <vector>

@@ -51,9 +51,11 @@ void ActionManager::update(float dt) {
         Entry& e = entries_[i];
         if (e.dead || !e.target->isRunning()) continue;
         Ref<Node> keep(e.target);  // a step may drop the last other reference to its node
+        stepping_ = e.target;
         e.action->step(dt);
         if (e.action->isDone()) kill(e);
     }
+    stepping_ = nullptr;
     updating_ = false;
     if (anyDead_) {
         anyDead_ = false;

@@ -20,6 +20,8 @@ public:
     void update(float dt);
     void clear();
     size_t size() const { return entries_.size() + pending_.size(); }
+    // The node whose action is stepping now (null outside update).
+    Node* steppingTarget() const { return stepping_; }
 
 private:
     struct Entry {
@@ -35,6 +37,7 @@ private:
     std::vector<std::unique_ptr<Action>> graveyard_;
     bool updating_ = false;
     bool anyDead_ = false;
+    Node* stepping_ = nullptr;
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
+// An empty name is the game's way of saying "no sound here": nothing plays, nothing is logged.
 const std::string* Audio::resolve(std::string_view file) {
+    if (file.empty()) return nullptr;
     if (pathsRevision_ != files_.revision()) {
         paths_.clear();
         pathsRevision_ = files_.revision();

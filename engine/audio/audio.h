@@ -1,6 +1,6 @@
 // Background music and sound effects. Effect ids are never reused, so stopping an old id never
-// stops a later sound. A missing or unreadable file, or an empty name, plays nothing and is logged
-// once with its name.
+// stops a later sound. A missing or unreadable file plays nothing and is logged once with its
+// name; an empty name plays nothing and is not logged.
 #pragma once
 
 #include <memory>

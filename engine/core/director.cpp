@@ -55,13 +55,28 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    pending_ = Ref<Scene>(scene);
-    pendingFade_ = 0;
+    request(scene, 0);
 }
 
 void Director::replaceSceneWithFade(Scene* scene, float seconds) {
-    pending_ = Ref<Scene>(scene);
-    pendingFade_ = seconds;
+    request(scene, seconds);
+}
+
+void Director::request(Scene* scene, float fade) {
+    Ref<Scene> keep(scene);  // a dropped request still releases a scene made for it
+    if (requestComesFromOutgoingScene()) return;
+    pending_ = std::move(keep);
+    pendingFade_ = fade;
+}
+
+// Scene changes come from input (off during a fade) or from an action or timer of some node;
+// the node that is stepping or firing now tells which scene asks.
+bool Director::requestComesFromOutgoingScene() const {
+    if (!outgoing_) return false;
+    const Node* caller = actions_.steppingTarget();
+    if (!caller) caller = scheduler_.firingTarget();
+    while (caller && caller->parent()) caller = caller->parent();
+    return caller == outgoing_.get();
 }
 
 void Director::finishFade() {

@@ -29,7 +29,10 @@ public:
 
     // --- scenes ---
     void runWithScene(Scene* scene);
-    // Takes effect at the next frame boundary; safe from any callback. The last request wins.
+    // Takes effect at the next frame boundary; safe from any callback. The last request wins,
+    // but a scene on its way out (a fade away from it has begun) can no longer ask: a request
+    // from one of its actions or timers is dropped, so a back key pressed during a button's
+    // delay is not undone when the delay ends.
     void replaceScene(Scene* scene);
     // The incoming scene starts at once; the outgoing one keeps running until the fade ends and
     // is then released. Input is off while the fade runs.
@@ -88,6 +91,8 @@ public:
 
 private:
     Director();
+    void request(Scene* scene, float fade);
+    bool requestComesFromOutgoingScene() const;
     void applyPendingScene();
     void finishFade();
     void releaseAll();

@@ -68,6 +68,7 @@ void Scheduler::update(float dt) {
         }
         if (t.target && !t.target->isRunning()) continue;
         Ref<Node> keep(t.target);  // a callback may drop the last other reference to its node
+        firing_ = t.target;
         t.elapsed += dt;
         if (t.once) {
             if (t.elapsed + kTimeEpsilon < t.interval) continue;
@@ -85,6 +86,7 @@ void Scheduler::update(float dt) {
         }
         anyDead = anyDead || t.dead;
     }
+    firing_ = nullptr;
     updating_ = false;
     if (anyDead) {
         // In place, keeping capacity: a frame in which timers end allocates nothing once warm.

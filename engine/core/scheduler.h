@@ -26,6 +26,8 @@ public:
     void update(float dt);
     void clear();
     size_t size() const;
+    // The node whose timer is firing now (null outside update, or for a global timer).
+    Node* firingTarget() const { return firing_; }
 
 private:
     struct Timer {
@@ -44,6 +46,7 @@ private:
     std::vector<Timer> pending_;  // added while updating; they start counting next tick
     std::vector<Callback> graveyard_;
     bool updating_ = false;
+    Node* firing_ = nullptr;
 };
 
 }  // namespace engine

@@ -38,7 +38,8 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
     }
     std::unique_ptr<OpeningAudio> sound;
     if (options.sound) sound = std::make_unique<OpeningAudio>();
-    const Uint32 windowFlags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    const Uint32 windowFlags =
+        SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, windowFlags);
@@ -49,6 +50,7 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         SDL_Quit();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, 256, 192);  // the player may resize it, never to nothing
     // Never SDL's software renderer: it is far too slow for a frame of the game.
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (!options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;

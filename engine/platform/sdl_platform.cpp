@@ -68,6 +68,8 @@ void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
                 event.key.keysym.sym == SDLK_AC_BACK)
                 input.backKey();
+            else if (event.key.keysym.sym == SDLK_F11)
+                toggleFullScreen();
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -85,6 +87,10 @@ void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
                 case SDL_WINDOWEVENT_RESTORED:
                     setForeground(true, input);
                     break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The canvas stays; it is stretched to the new window, as on a device.
+                    if (View* view = Director::instance().view()) view->setFrameSize(windowSize());
+                    break;
                 default:
                     break;
             }
@@ -95,6 +101,13 @@ void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
         default:
             break;
     }
+}
+
+// F11 switches between the window and the whole screen; the size change follows as an event.
+void SdlPlatform::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log("Cannot switch the full screen %s: %s", full ? "off" : "on", SDL_GetError());
 }
 
 // Minimising also takes the focus away: the game hears of each change once.

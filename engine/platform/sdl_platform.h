@@ -35,6 +35,7 @@ public:
 private:
     void handle(const SDL_Event& event, PlatformInput& input);
     void setForeground(bool on, PlatformInput& input);
+    void toggleFullScreen();
 
     SDL_Window* window_;
     std::unique_ptr<Renderer> renderer_;

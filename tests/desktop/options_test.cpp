@@ -64,6 +64,16 @@ TEST(RunnerOptions, HelpIsAFlag) {
     EXPECT_NE(desktop::helpText().find("--quit-after"), std::string::npos);
 }
 
+TEST(RunnerOptions, VersionIsAFlag) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parseOptions({"--version"}, o, error));
+    EXPECT_TRUE(o.version);
+    EXPECT_FALSE(parseOptions({"--version=2"}, o, error));
+    EXPECT_EQ(error, "option --version takes no value");
+    EXPECT_NE(desktop::helpText().find("--version"), std::string::npos);
+}
+
 TEST(RunnerOptions, BadOptionsAreRefusedWithTheirName) {
     struct Case {
         std::vector<std::string> args;

@@ -30,6 +30,7 @@ public:
     int draws = 0;
     bool screenshotsWork = true;
     std::vector<std::pair<std::string, int>> shots;  // file, draws before it
+    std::function<void()> onShot;
 
     void pollInput(engine::PlatformInput& to) override {
         auto [begin, end] = input.equal_range(polls++);
@@ -38,6 +39,7 @@ public:
     void drawFrame() override { ++draws; }
     bool saveScreenshot(const std::string& path) override {
         shots.emplace_back(path, draws);
+        if (onShot) onShot();
         return screenshotsWork;
     }
     engine::Size windowSize() const override { return Director::instance().windowSize(); }
@@ -149,7 +151,60 @@ TEST_F(RunnerTest, ClosingTheWindowEndsTheRun) {
 TEST_F(RunnerTest, ShotsShowTheFrameTheirCommandRanIn) {
     EXPECT_EQ(run("wait 0.5\nshot a.png\nwait 0.5\nshot b.png\nshot c.png\n"), 0);
     using Shots = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(platform.shots, (Shots{{"a.png", 31}, {"b.png", 61}, {"c.png", 61}}));
+    // A shot ends its frame's commands: the second of two shots in a row shows the next frame.
+    EXPECT_EQ(platform.shots, (Shots{{"a.png", 31}, {"b.png", 61}, {"c.png", 62}}));
+}
+
+TEST_F(RunnerTest, AShotShowsTheCommandsBeforeItAndNoneAfter) {
+    listenToTouches();
+    std::vector<size_t> touchesAtShot;
+    platform.onShot = [&] { touchesAtShot.push_back(touches.size()); };
+    EXPECT_EQ(run("down 10 10\nshot held.png\nup 10 10\nshot lifted.png\n"), 0);
+    EXPECT_EQ(touchesAtShot, (std::vector<size_t>{1, 2}));
+    EXPECT_EQ(touches,
+              (std::vector<std::string>{"began 10 10 (view 10 758)", "ended 10 10 (view 10 758)"}));
+}
+
+// Commands after a shot reach the game a frame later; the recording says so, and replays the
+// same input in the same frames.
+TEST_F(RunnerTest, AScriptWithShotsRecordsAndReplaysExactly) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tidy-runner-shots-" + std::to_string(::getpid()) + ".script"))
+                                 .string();
+    auto listen = [this](std::vector<std::string>& heard) {
+        listenToTouches();
+        auto keys = engine::KeyboardListener::create();
+        keys->onKeyReleased = [&heard](engine::KeyCode) {
+            heard.push_back("back in frame " + std::to_string(Director::instance().frameCount()));
+        };
+        Director::instance().events().addListener(keys.get(), Director::instance().runningScene());
+    };
+    std::vector<std::string> live, replayed;
+    listen(live);
+    desktop::Recorder rec;
+    ASSERT_TRUE(rec.open(path, error));
+    recorder = &rec;
+    EXPECT_EQ(run("wait 0.1\ndown 10 10\nshot a.png\nup 10 10\nkey back\nshot b.png\n"
+                  "key back\nwait 0.05\n"),
+              0);
+    live.insert(live.end(), touches.begin(), touches.end());
+    const uint64_t liveFrames = frames;
+    EXPECT_EQ(live,
+              (std::vector<std::string>{"back in frame 7", "back in frame 8",
+                                        "began 10 10 (view 10 758)", "ended 10 10 (view 10 758)"}));
+
+    Director::instance().reset();
+    Director::instance().setView(engine::View::create("test", {1024, 768}));
+    touches.clear();
+    recorder = nullptr;
+    listen(replayed);
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    EXPECT_EQ(run(text.str()), 0);
+    replayed.insert(replayed.end(), touches.begin(), touches.end());
+    EXPECT_EQ(replayed, live) << text.str();
+    EXPECT_EQ(frames, liveFrames);
+    std::filesystem::remove(path);
 }
 
 TEST_F(RunnerTest, AShotThatCannotBeSavedFailsTheRun) {

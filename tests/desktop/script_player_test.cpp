@@ -30,9 +30,30 @@ using Events = std::vector<std::string>;
 
 TEST(ScriptPlayer, CommandsBetweenWaitsShareAFrame) {
     EXPECT_EQ(play("down 1 2\nmove 3 4\nkey back\nhost callScaleMyView true\nbackground\n"
-                   "foreground\nshot a.png\nup 5 6\n"),
+                   "foreground\nup 5 6\nshot a.png\n"),
               (Events{"0 down 1 2", "0 move 3 4", "0 back", "0 scale true", "0 background",
-                      "0 foreground", "0 shot a.png", "0 up 5 6"}));
+                      "0 foreground", "0 up 5 6", "0 shot a.png"}));
+}
+
+// The picture shows the frame with the commands before the shot and none after it.
+TEST(ScriptPlayer, AShotEndsItsFramesCommands) {
+    struct Case {
+        const char* script;
+        Events events;
+    };
+    const Case cases[] = {
+        {"down 1 2\nshot a.png\nup 1 2\nkey back\n",
+         {"0 down 1 2", "0 shot a.png", "1 up 1 2", "1 back"}},
+        {"shot a.png\nshot b.png\n", {"0 shot a.png", "1 shot b.png"}},
+        {"shot a.png\ntap 3 4\n", {"0 shot a.png", "1 down 3 4", "2 up 3 4"}},
+        // A wait after a shot counts from the shot's frame, so the timeline is unchanged.
+        {"wait 1\nshot a.png\nwait 1\nkey back\n", {"60 shot a.png", "120 back"}},
+        {"shot a.png\nwait 0\nkey back\n", {"0 shot a.png", "1 back"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(play(c.script), c.events) << c.script;
+    int frames = 0;
+    play("wait 1\nshot a.png\n", 1000, &frames);
+    EXPECT_EQ(frames, 61);  // a script that ends with a shot ends in the shot's frame
 }
 
 TEST(ScriptPlayer, WaitsCountGameTimeInWholeFrames) {

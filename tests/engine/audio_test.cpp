@@ -108,7 +108,7 @@ struct Unplayable {
     const char* what;
     const char* name;
     bool asMusic;
-    const char* logged;
+    const char* logged;  // null: nothing is logged
 };
 void PrintTo(const Unplayable& c, std::ostream* os) {
     *os << c.what;
@@ -116,7 +116,7 @@ void PrintTo(const Unplayable& c, std::ostream* os) {
 
 class AudioUnplayableTest : public AudioTest, public ::testing::WithParamInterface<Unplayable> {};
 
-TEST_P(AudioUnplayableTest, PlaysNothingAndIsLoggedOnceWithItsName) {
+TEST_P(AudioUnplayableTest, PlaysNothingAndIsLoggedAtMostOnceWithItsName) {
     const Unplayable& c = GetParam();
     for (int i = 0; i < 3; ++i) {
         if (c.asMusic)
@@ -125,21 +125,22 @@ TEST_P(AudioUnplayableTest, PlaysNothingAndIsLoggedOnceWithItsName) {
             EXPECT_EQ(audio().playEffect(c.name), 0u);
     }
     EXPECT_EQ(recorder->count("playEffect") + recorder->count("playMusic"), 0);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0], c.logged);
+    if (c.logged)
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.logged});
+    else
+        EXPECT_TRUE(log.lines().empty());
     // Other sounds still play.
     EXPECT_NE(audio().playEffect("pop.wav"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, AudioUnplayableTest,
-    ::testing::Values(
-        Unplayable{"MissingEffect", "gone.wav", false,
-                   "Cannot play sound \"gone.wav\": file not found"},
-        Unplayable{"MissingMusic", "gone.mp3", true,
-                   "Cannot play sound \"gone.mp3\": file not found"},
-        Unplayable{"EmptyEffectName", "", false, "Cannot play sound \"\": file not found"},
-        Unplayable{"EmptyMusicName", "", true, "Cannot play sound \"\": file not found"}),
+    ::testing::Values(Unplayable{"MissingEffect", "gone.wav", false,
+                                 "Cannot play sound \"gone.wav\": file not found"},
+                      Unplayable{"MissingMusic", "gone.mp3", true,
+                                 "Cannot play sound \"gone.mp3\": file not found"},
+                      Unplayable{"EmptyEffectName", "", false, nullptr},
+                      Unplayable{"EmptyMusicName", "", true, nullptr}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A backend that cannot decode anything: the front reports the file as unreadable, once.

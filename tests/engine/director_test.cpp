@@ -95,6 +95,93 @@ TEST_F(DirectorTest, ReplaceDuringAFadeIsSafeAndTheLastOneWins) {
     EXPECT_TRUE(director().events().isEnabled());
 }
 
+// A room's next button asks for the next room after its 0.4 s pulse; the back key pressed
+// 0.1 s into the pulse fades to the level screen, and the pulse's request, made by a scene
+// already on its way out, is dropped: one transition, to the level screen.
+TEST_F(DirectorTest, BackKeyDuringAButtonsDelayWins) {
+    int roomFrames = 0, levelFrames = 0, nextFrames = 0;
+    Ref<Scene> level = countingScene(levelFrames);
+    Ref<Scene> nextRoom = countingScene(nextFrames);
+    director().runWithScene(countingScene(roomFrames));
+    Scene* room = director().runningScene();
+    auto button = Node::create();
+    room->addChild(button);
+    auto keys = KeyboardListener::create();
+    keys->onKeyReleased = [&](KeyCode) { director().replaceSceneWithFade(level, 0.5f); };
+    director().events().addListener(keys.get(), room);
+    frames(1);
+
+    button->runAction(sequence(delayTime(0.4f),
+                               callFunc([&] { director().replaceSceneWithFade(nextRoom, 1.0f); })));
+    advance(0.1f);
+    Driver().keyRelease(KeyCode::Back);
+    advance(3);
+    EXPECT_EQ(director().runningScene(), level.get());
+    EXPECT_EQ(nextFrames, 0);
+    EXPECT_FALSE(nextRoom->isRunning());
+    EXPECT_FALSE(director().isFading());
+    EXPECT_EQ(nextRoom->referenceCount(), 1);  // nothing but this test holds it
+}
+
+enum class Asker { OutgoingAction, OutgoingTimer, IncomingAction, IncomingTimer, NoNode };
+struct FadeRequestCase {
+    const char* name;
+    Asker asker;
+    bool honoured;
+};
+void PrintTo(const FadeRequestCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FadeRequest : public DirectorTest, public ::testing::WithParamInterface<FadeRequestCase> {};
+
+// During a fade from A to B, a scene change is asked for 0.2 s in, by a node of A or of B (its
+// action or its timer) or by no node at all (input, the host).
+TEST_P(FadeRequest, OnlyTheOutgoingSceneCanNoLongerAsk) {
+    const FadeRequestCase& c = GetParam();
+    int a = 0, b = 0, third = 0;
+    director().runWithScene(countingScene(a));
+    Ref<Scene> outgoing(director().runningScene());
+    Ref<Scene> incoming = countingScene(b);
+    Ref<Scene> asked = countingScene(third);
+    director().replaceSceneWithFade(incoming, 1.0f);
+    frames(1);
+    ASSERT_TRUE(director().isFading());
+
+    auto child = Node::create();
+    (c.asker == Asker::OutgoingAction || c.asker == Asker::OutgoingTimer ? outgoing : incoming)
+        ->addChild(child);
+    auto ask = [&] { director().replaceSceneWithFade(asked, 0.5f); };
+    switch (c.asker) {
+        case Asker::OutgoingAction:
+        case Asker::IncomingAction:
+            child->runAction(sequence(delayTime(0.2f), callFunc(ask)));
+            break;
+        case Asker::OutgoingTimer:
+        case Asker::IncomingTimer:
+            child->scheduleOnce("ask", 0.2f, [&](float) { ask(); });
+            break;
+        case Asker::NoNode:
+            advance(0.2f);
+            ask();
+            break;
+    }
+    advance(2);
+    EXPECT_EQ(director().runningScene(), c.honoured ? asked.get() : incoming.get());
+    EXPECT_EQ(third > 0, c.honoured);
+    EXPECT_FALSE(director().isFading());
+    EXPECT_TRUE(director().events().isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Askers, FadeRequest,
+    ::testing::Values(FadeRequestCase{"OutgoingAction", Asker::OutgoingAction, false},
+                      FadeRequestCase{"OutgoingTimer", Asker::OutgoingTimer, false},
+                      FadeRequestCase{"IncomingAction", Asker::IncomingAction, true},
+                      FadeRequestCase{"IncomingTimer", Asker::IncomingTimer, true},
+                      FadeRequestCase{"NoNode", Asker::NoNode, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DirectorTest, ReplaceFromInsideACallbackIsSafe) {
     int a = 0;
     director().runWithScene(countingScene(a));

@@ -100,4 +100,36 @@ TEST_F(PlatformInputTest, FocusChangesAreReportedOnceAndCloseQuits) {
     EXPECT_EQ(poll(), (Calls{"focusLost", "focusGained", "quit"}));
 }
 
+SDL_Window* gameWindow() {
+    return SDL_RenderGetWindow(Renderer::current()->sdl());
+}
+
+// The window's new size reaches the director; the canvas stays and is stretched to it.
+TEST_F(PlatformInputTest, AResizedWindowKeepsItsCanvasFittedExactly) {
+    SDL_SetWindowSize(gameWindow(), 2048, 600);
+    EXPECT_TRUE(poll().empty());
+    EXPECT_EQ(director().windowSize(), Size(2048, 600));
+    EXPECT_EQ(director().canvasSize(), Size(1024, 768));
+    EXPECT_EQ(director().viewToCanvas({2048, 0}), Vec2(1024, 768));
+    EXPECT_EQ(director().viewToCanvas({1024, 300}), Vec2(512, 384));
+    SDL_SetWindowSize(gameWindow(), 10, 10);  // never shrunk to nothing
+    poll();
+    EXPECT_EQ(director().windowSize(), Size(256, 192));
+    SDL_SetWindowSize(gameWindow(), kWidth, kHeight);
+    poll();
+    EXPECT_EQ(director().windowSize(), Size(kWidth, kHeight));
+}
+
+TEST_F(PlatformInputTest, F11SwitchesFullScreenOnAndOff) {
+    pushKeyUp(SDLK_F11);
+    EXPECT_TRUE(poll().empty());  // not the game's key
+    EXPECT_NE(SDL_GetWindowFlags(gameWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    pushKeyUp(SDLK_F11);
+    poll();
+    EXPECT_EQ(SDL_GetWindowFlags(gameWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    SDL_SetWindowSize(gameWindow(), kWidth, kHeight);
+    poll();
+    EXPECT_EQ(director().windowSize(), Size(kWidth, kHeight));
+}
+
 }  // namespace

@@ -32,6 +32,7 @@ public:
     void move(engine::Vec2 canvas);
     void up(engine::Vec2 canvas);
     void tap(engine::Vec2 canvas);
+    void keyBack();
     void shot(const std::string& file);
 
 private:
@@ -56,5 +57,8 @@ engine::Vec2 onCanvas(engine::Vec2 layer);
 void writeRoomScript(ScriptWriter& script, const RoomEntry& room, const PictureSizes& sizes);
 // From the title through all seven rooms by their next buttons.
 void writeWholeGameScript(ScriptWriter& script, const PictureSizes& sizes);
+// Plays the garden, taps its next button and presses back during the button's pulse; then, on
+// the level screen, opens the living room and goes back once more.
+void writeBackAfterNextScript(ScriptWriter& script, const PictureSizes& sizes);
 
 }  // namespace e2e

@@ -2,7 +2,8 @@
 // content tables, so that the scripts follow the tables when a number changes. The scripts are
 // committed; this program only makes them again:
 //   room_script ASSET_DIR OUT_DIR
-// writes OUT_DIR/<room>.script for the six rooms after the kids room and OUT_DIR/whole_game.script.
+// writes OUT_DIR/<room>.script for the six rooms after the kids room, OUT_DIR/whole_game.script
+// and OUT_DIR/back_after_next.script.
 //   room_script --windows ASSET_DIR
 // prints each room's drop and pick windows (canvas points) as a table, for review.
 //
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/tools/drop_windows.h"
@@ -54,10 +56,15 @@ int main(int argc, char** argv) {
             e2e::writeRoomScript(script, room, sizes);
             if (!file) throw std::runtime_error("cannot write " + room.name + ".script");
         }
-        std::ofstream file(out + "/whole_game.script");
-        e2e::ScriptWriter script(file);
-        e2e::writeWholeGameScript(script, sizes);
-        if (!file) throw std::runtime_error("cannot write whole_game.script");
+        const std::pair<const char*, void (*)(e2e::ScriptWriter&, const e2e::PictureSizes&)>
+            flows[] = {{"whole_game", e2e::writeWholeGameScript},
+                       {"back_after_next", e2e::writeBackAfterNextScript}};
+        for (const auto& [name, write] : flows) {
+            std::ofstream file(out + "/" + name + ".script");
+            e2e::ScriptWriter script(file);
+            write(script, sizes);
+            if (!file) throw std::runtime_error(std::string("cannot write ") + name + ".script");
+        }
     } catch (const std::exception& e) {
         std::cerr << "room_script: " << e.what() << "\n";
         return 1;

@@ -1,10 +1,10 @@
-"""Generates the whole asset pack: python3 -m assetgen --out DIR [--sheet FILE]."""
+"""Generates the whole asset pack: python3 -m assetgen --out DIR [--sheet FILE] [--icon FILE]."""
 
 import argparse
 import os
 import sys
 
-from . import contact_sheet, particles, pictures, render, sounds
+from . import contact_sheet, icon, particles, pictures, render, sounds
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -20,6 +20,8 @@ def main(argv=None):
     ap.add_argument("--out", default=os.path.join(REPO, "assets"))
     ap.add_argument("--sheet", default=os.path.join(REPO, "docs", "asset_contact_sheet.png"))
     ap.add_argument("--manifest", default=os.path.join(REPO, "assets", "manifest.txt"))
+    ap.add_argument("--icon", default=os.path.join(REPO, "desktop", "tidy-rooms.png"),
+                    help="the desktop icon (not part of the pack); empty for none")
     args = ap.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
 
@@ -32,6 +34,8 @@ def main(argv=None):
     if args.sheet:
         os.makedirs(os.path.dirname(os.path.abspath(args.sheet)), exist_ok=True)
         render.save_png(contact_sheet.sheet(pics), args.sheet, opaque=True, colours=256)
+    if args.icon:
+        render.save_png(icon.icon(), args.icon)
 
     missing = [n for n in read_manifest(args.manifest)
                if not os.path.exists(os.path.join(args.out, n))]
