@@ -33,10 +33,10 @@ void BM_TickSpriteTree(benchmark::State& state) {
     buildTree(static_cast<int>(state.range(0)));
     Director& director = Director::instance();
     for (int i = 0; i < 10; ++i) director.tick(1.0f / 60);  // settle
-    const long before = gAllocations.load();
+    const long before = threadAllocations();
     for (auto _ : state) director.tick(1.0f / 60);
     state.counters["allocs_per_tick"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(threadAllocations() - before) / static_cast<double>(state.iterations());
     state.counters["sprites"] = static_cast<double>(state.range(0));
     director.reset();
 }

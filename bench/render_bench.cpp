@@ -55,14 +55,14 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     director.runWithScene(scene);
     for (int i = 0; i < 10; ++i) director.tick(1.0f / 60), gPlatform->drawFrame();
-    const long before = gAllocations.load();
+    const long before = threadAllocations();
     for (auto _ : state) {
         director.tick(1.0f / 60);
         gPlatform->drawFrame();
         finishFrame(Renderer::current()->sdl());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(threadAllocations() - before) / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = gPlatform->lastDrawCalls();
     director.runWithScene(nullptr);
 }
@@ -74,7 +74,13 @@ void BM_PlainSdlFrame(benchmark::State& state) {
     SDL_Texture* texture =
         SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
     SDL_UpdateTexture(texture, nullptr, dot->pixels()->pixels, dot->pixels()->pitch);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Filtered and blended as the engine does: linear, premultiplied alpha.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(
+        texture,
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     std::vector<SDL_Vertex> vertices(static_cast<size_t>(count) * 4);
     std::vector<int> indices;
     for (int i = 0; i < count; ++i)
@@ -86,8 +92,10 @@ void BM_PlainSdlFrame(benchmark::State& state) {
             const float x = static_cast<float>(i * 37 % 1024),
                         y = 768 - static_cast<float>(i * 53 % 768);
             const float c = std::cos(angle * 0.01745f) * 32, s = std::sin(angle * 0.01745f) * 32;
-            const SDL_Color colour{255, static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13),
-                                   200};
+            // The engine's tint, premultiplied by the opacity of 200.
+            const auto pm = [](int c) { return static_cast<uint8_t>(c * 200 / 255); };
+            const SDL_Color colour{pm(255), pm(static_cast<uint8_t>(i * 7)),
+                                   pm(static_cast<uint8_t>(i * 13)), 200};
             const float corner[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
             for (int k = 0; k < 4; ++k) {
                 const float cx = corner[k][0], cy = corner[k][1];
@@ -122,6 +130,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_bench: %s\n", error.c_str());
         return 1;
     }
+    ignoreDriverAllocations();
     SDL_RendererInfo info;
     SDL_GetRendererInfo(Renderer::current()->sdl(), &info);
     std::fprintf(stderr, "renderer: %s\n", info.name);

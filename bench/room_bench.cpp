@@ -47,10 +47,17 @@ void BM_KidsRoomBuildFirstVisit(benchmark::State& state) {
 void BM_KidsRoomBuildRepeatVisit(benchmark::State& state) {
     setConsoleLog(false);
     freshDirector();
+    Director& director = Director::instance();
     Ref<Scene> warm = KidsRoom::createScene();  // the first visit decodes the pictures
     for (auto _ : state) {
         Ref<Scene> scene = KidsRoom::createScene();
         benchmark::DoNotOptimize(scene.get());
+        // A tick between visits, as the game has: the scheduler and the action manager drop
+        // what belonged to the last room's nodes, so builds do not pile up behind each other.
+        state.PauseTiming();
+        scene = nullptr;
+        director.tick(kStep);
+        state.ResumeTiming();
     }
     Director::instance().reset();
 }
@@ -80,14 +87,14 @@ void BM_KidsRoomFrameEveryHint(benchmark::State& state) {
     kidsRoomWithEveryHint();
     Director& director = Director::instance();
     DrawList list;
-    const long before = gAllocations.load();
+    const long before = threadAllocations();
     for (auto _ : state) {
         director.tick(kStep);
         list.clear();
         collectDrawList(*director.runningScene(), list);
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(threadAllocations() - before) / static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(list.vertices().size() / 4);
     state.counters["batches"] = static_cast<double>(list.batches().size());
     director.reset();
@@ -105,11 +112,11 @@ void BM_KidsRoomSteadyFrameAllocations(benchmark::State& state) {
     long allocatingFrames = 0;
     long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long before = threadAllocations();
         director.tick(kStep);
         list.clear();
         collectDrawList(*director.runningScene(), list);
-        const long made = gAllocations.load() - before;
+        const long made = threadAllocations() - before;
         allocatingFrames += made > 0;
         allocations += made;
     }

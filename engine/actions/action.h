@@ -2,6 +2,9 @@
 // hands back the time it did not use, so sequences keep exact timing at any frame rate.
 #pragma once
 
+#include <cstddef>
+
+#include "engine/actions/action_pool.h"
 #include "engine/core/node.h"
 
 namespace engine {
@@ -9,6 +12,9 @@ namespace engine {
 class Action {
 public:
     virtual ~Action() = default;
+    // From the action pool: starting actions in a frame does not go to the heap.
+    static void* operator new(std::size_t size) { return takeActionMemory(size); }
+    static void operator delete(void* p, std::size_t size) { giveBackActionMemory(p, size); }
 
     // Binds the action to its node and reads the start values (position, scale, ...).
     void start(Node* target);

@@ -4,11 +4,21 @@
 
 namespace engine {
 
+ActionManager::ActionManager() {
+    entries_.reserve(kActionsAhead);
+    pending_.reserve(kActionsAhead);
+    graveyard_.reserve(2 * kActionsAhead);
+}
+
 Action* ActionManager::add(Node* target, std::unique_ptr<Action> action) {
     Action* raw = action.get();
     raw->start(target);
     ++target->runningActions_;
     (updating_ ? pending_ : entries_).push_back(Entry{target, std::move(action)});
+    // Room for every action to die in one frame, made while the lists grow anyway: a frame in
+    // which more actions end than ever before does not allocate.
+    const size_t most = entries_.capacity() + pending_.capacity();
+    if (graveyard_.capacity() < most) graveyard_.reserve(most);
     return raw;
 }
 
@@ -82,6 +92,8 @@ void ActionManager::clear() {
     std::vector<Entry> oldPending;
     oldPending.swap(pending_);
     anyDead_ = false;
+    entries_.reserve(kActionsAhead);
+    pending_.reserve(kActionsAhead);
 }
 
 }  // namespace engine

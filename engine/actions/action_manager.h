@@ -10,6 +10,10 @@ namespace engine {
 
 class ActionManager {
 public:
+    // Room for more actions at once than any screen of the game runs, so a busier moment than
+    // any before (a room's first throws) does not grow the lists in the middle of play.
+    static constexpr size_t kActionsAhead = 1024;
+    ActionManager();
     Action* add(Node* target, std::unique_ptr<Action> action);
     void removeAll(Node* target);
     void remove(Action* action);

@@ -11,6 +11,8 @@ namespace engine {
 
 using ActionPtr = std::unique_ptr<Action>;
 using IntervalPtr = std::unique_ptr<IntervalAction>;
+// Steps of a sequence or parts of a spawn, in the action pool's memory.
+using ActionList = std::vector<ActionPtr, ActionAllocator<ActionPtr>>;
 
 IntervalPtr moveTo(float duration, Vec2 position);
 IntervalPtr moveBy(float duration, Vec2 delta);
@@ -31,21 +33,23 @@ IntervalPtr cardinalSplineTo(float duration, std::vector<Vec2> points, float ten
 IntervalPtr easeElasticOut(IntervalPtr inner, float period);
 
 ActionPtr callFunc(std::function<void()> fn);
-ActionPtr sequence(std::vector<ActionPtr> steps);
-ActionPtr spawn(std::vector<ActionPtr> actions);
+ActionPtr sequence(ActionList steps);
+ActionPtr spawn(ActionList actions);
 ActionPtr repeat(ActionPtr action, int times);
 ActionPtr repeatForever(ActionPtr action);
 
 // Variadic conveniences: sequence(a, b, c) and spawn(a, b).
 template <class... A>
 ActionPtr sequence(A&&... steps) {
-    std::vector<ActionPtr> v;
+    ActionList v;
+    v.reserve(sizeof...(A));
     (v.push_back(ActionPtr(std::forward<A>(steps))), ...);
     return sequence(std::move(v));
 }
 template <class... A>
 ActionPtr spawn(A&&... actions) {
-    std::vector<ActionPtr> v;
+    ActionList v;
+    v.reserve(sizeof...(A));
     (v.push_back(ActionPtr(std::forward<A>(actions))), ...);
     return spawn(std::move(v));
 }

@@ -26,7 +26,7 @@ private:
 
 class SequenceAction : public Action {
 public:
-    explicit SequenceAction(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
+    explicit SequenceAction(ActionList steps) : steps_(std::move(steps)) {}
     float duration() const override {
         float total = 0;
         for (auto& s : steps_) {
@@ -65,13 +65,13 @@ protected:
     }
 
 private:
-    std::vector<ActionPtr> steps_;
+    ActionList steps_;
     size_t index_ = 0;
 };
 
 class SpawnAction : public Action {
 public:
-    explicit SpawnAction(std::vector<ActionPtr> parts) : parts_(std::move(parts)) {}
+    explicit SpawnAction(ActionList parts) : parts_(std::move(parts)) {}
     float duration() const override {
         float longest = 0;
         for (auto& p : parts_) {
@@ -104,7 +104,7 @@ protected:
     }
 
 private:
-    std::vector<ActionPtr> parts_;
+    ActionList parts_;
     double elapsed_ = 0;
 };
 
@@ -156,10 +156,10 @@ private:
 ActionPtr callFunc(std::function<void()> fn) {
     return std::make_unique<CallFuncAction>(std::move(fn));
 }
-ActionPtr sequence(std::vector<ActionPtr> steps) {
+ActionPtr sequence(ActionList steps) {
     return std::make_unique<SequenceAction>(std::move(steps));
 }
-ActionPtr spawn(std::vector<ActionPtr> parts) {
+ActionPtr spawn(ActionList parts) {
     return std::make_unique<SpawnAction>(std::move(parts));
 }
 ActionPtr repeat(ActionPtr action, int times) {

@@ -1,11 +1,15 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/services/file_locator.h"
 
 namespace engine {
 
-Audio::Audio(const FileLocator& files) : files_(files) {}
+Audio::Audio(const FileLocator& files) : files_(files) {
+    handles_.reserve(64);
+}
 Audio::~Audio() = default;
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
@@ -18,19 +22,36 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 // An empty name is the game's way of saying "no sound here": nothing plays, nothing is logged.
-bool Audio::resolve(const std::string& file, std::string& path) {
-    if (file.empty()) return false;
-    path = files_.fullPath(file);
-    if (!path.empty()) return true;
-    if (reported_.insert(file).second)
-        log("Cannot play sound \"%s\": file not found", file.c_str());
-    return false;
+const std::string* Audio::resolve(std::string_view file) {
+    if (file.empty()) return nullptr;
+    if (pathsRevision_ != files_.revision()) {
+        paths_.clear();
+        pathsRevision_ = files_.revision();
+    }
+    if (auto it = paths_.find(file); it != paths_.end()) return &it->second;
+    const std::string name(file);
+    std::string path = files_.fullPath(name);
+    if (!path.empty()) return &paths_.emplace(name, std::move(path)).first->second;
+    if (reported_.insert(name).second)
+        log("Cannot play sound \"%s\": file not found", name.c_str());
+    return nullptr;
+}
+
+void Audio::rememberHandle(unsigned id, long handle) {
+    if (handles_.size() == handles_.capacity() && backend_) {
+        auto ended = [this](const std::pair<unsigned, long>& h) {
+            return !backend_->mayBePlaying(h.second);
+        };
+        handles_.erase(std::remove_if(handles_.begin(), handles_.end(), ended), handles_.end());
+    }
+    handles_.emplace_back(id, handle);  // ids only grow: the list stays in order
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
-    std::string path;
-    if (!backend_ || !resolve(file, path)) return;
-    if (!backend_->playMusic(path, loop) && reported_.insert(file).second)
+    if (!backend_) return;
+    const std::string* path = resolve(file);
+    if (!path) return;
+    if (!backend_->playMusic(*path, loop) && reported_.insert(file).second)
         log("Cannot play sound \"%s\": unreadable", file.c_str());
 }
 
@@ -48,23 +69,27 @@ void Audio::setBackgroundMusicVolume(float v) {
     if (backend_) backend_->setMusicVolume(v);
 }
 
-unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    std::string path;
-    if (!backend_ || !resolve(file, path)) return 0;
-    const long handle = backend_->playEffect(path, loop, pitch, pan, gain);
+unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float pan, float gain) {
+    if (!backend_) return 0;
+    const std::string* path = resolve(file);
+    if (!path) return 0;
+    const long handle = backend_->playEffect(*path, loop, pitch, pan, gain);
     if (handle < 0) {
-        if (reported_.insert(file).second)
-            log("Cannot play sound \"%s\": unreadable", file.c_str());
+        if (reported_.emplace(file).second)
+            log("Cannot play sound \"%.*s\": unreadable", static_cast<int>(file.size()),
+                file.data());
         return 0;
     }
     const unsigned id = nextId_++;
-    handles_[id] = handle;
+    rememberHandle(id, handle);
     return id;
 }
 
 void Audio::stopEffect(unsigned id) {
-    auto it = handles_.find(id);
-    if (it == handles_.end()) return;
+    auto it = std::lower_bound(
+        handles_.begin(), handles_.end(), id,
+        [](const std::pair<unsigned, long>& h, unsigned v) { return h.first < v; });
+    if (it == handles_.end() || it->first != id) return;
     if (backend_) backend_->stopEffect(it->second);
     handles_.erase(it);
 }
@@ -87,6 +112,7 @@ void Audio::setEffectsVolume(float v) {
 void Audio::reset() {
     handles_.clear();
     reported_.clear();
+    paths_.clear();
     musicVolume_ = effectsVolume_ = 1;
     if (backend_) {
         backend_->stopAllEffects();

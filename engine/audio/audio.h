@@ -5,8 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +33,9 @@ public:
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float v) = 0;
+    // Whether the playback of a handle may still be going on (true when the backend cannot
+    // tell); the front forgets the ids of sounds that have ended.
+    virtual bool mayBePlaying(long /*handle*/) const { return true; }
 };
 
 class Audio {
@@ -49,7 +55,7 @@ public:
     float backgroundMusicVolume() const { return musicVolume_; }
 
     // Returns the new sound's id (never 0, never reused); 0 when nothing plays.
-    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
+    unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1.0f,
                         float pan = 0.0f, float gain = 1.0f);
     void stopEffect(unsigned id);
     void pauseAllEffects();
@@ -61,11 +67,22 @@ public:
     void reset();  // forgets ids, volumes back to 1, failures forgotten
 
 private:
-    bool resolve(const std::string& file, std::string& path);
+    // The full path of a sound file, or null (logged once) when it is missing. Found paths are
+    // kept, so playing a sound again does not search the folders (nor allocate).
+    const std::string* resolve(std::string_view file);
+    void rememberHandle(unsigned id, long handle);
 
     const FileLocator& files_;
     std::unique_ptr<AudioBackend> backend_;
-    std::unordered_map<unsigned, long> handles_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> paths_;
+    unsigned pathsRevision_ = 0;
+    // The ids of sounds that may still play, with their backend handles, in id order. Ended
+    // ones are dropped before the list would grow, so it keeps its memory.
+    std::vector<std::pair<unsigned, long>> handles_;
     std::unordered_set<std::string> reported_;
     unsigned nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;

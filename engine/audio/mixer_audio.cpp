@@ -16,10 +16,36 @@ constexpr int kMaxChannels = 256;
 // Generations stay below 2^23 so a handle fits a positive 32-bit long too.
 constexpr unsigned long kGenerationMask = (1ul << 23) - 1;
 
-bool gOpen = false;
+bool gOpen = false;  // a backend is alive
+// The device stays open from one backend to the next and at the end of the process: SDL waits
+// for two buffers to drain when it closes a device (some 60 ms), a wait nobody hears.
+bool gDeviceOpen = false;
+bool gOwnsSdlAudio = false;
 
 int mixerVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+bool openDevice(std::string& error) {
+    // SDL_Quit closes every device behind the mixer's back.
+    if (gDeviceOpen && SDL_WasInit(SDL_INIT_AUDIO)) return true;
+    if (gDeviceOpen) Mix_CloseAudio();
+    gDeviceOpen = false;
+    gOwnsSdlAudio = !SDL_WasInit(SDL_INIT_AUDIO);
+    if (gOwnsSdlAudio && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("cannot start SDL audio: ") + SDL_GetError();
+        return false;
+    }
+    // Ogg and MP3 music; formats that are missing only make their files unplayable.
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = std::string("cannot open the audio device: ") + Mix_GetError();
+        Mix_Quit();
+        if (gOwnsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    gDeviceOpen = true;
+    return true;
 }
 
 }  // namespace
@@ -29,26 +55,28 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error) {
         error = "the audio device is already open";
         return nullptr;
     }
-    const bool ownsSdlAudio = !SDL_WasInit(SDL_INIT_AUDIO);
-    if (ownsSdlAudio && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("cannot start SDL audio: ") + SDL_GetError();
-        return nullptr;
-    }
-    // Ogg and MP3 music; formats that are missing only make their files unplayable.
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = std::string("cannot open the audio device: ") + Mix_GetError();
-        Mix_Quit();
-        if (ownsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
+    if (!openDevice(error)) return nullptr;
+    // A device kept from an earlier backend starts over as a new one would: its channels were
+    // halted (which drops their panning), now none is paused, grown or turned down.
     const int channels = Mix_AllocateChannels(kFirstChannels);
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+    Mix_Volume(-1, MIX_MAX_VOLUME);
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
     gOpen = true;
-    return std::unique_ptr<MixerAudio>(new MixerAudio(ownsSdlAudio, channels));
+    return std::unique_ptr<MixerAudio>(new MixerAudio(channels));
 }
 
-MixerAudio::MixerAudio(bool ownsSdlAudio, int channels)
-    : ownsSdlAudio_(ownsSdlAudio), generation_(channels, 0), gain_(channels, 1.0f) {}
+void MixerAudio::closeDevice() {
+    if (gOpen || !gDeviceOpen) return;
+    gDeviceOpen = false;
+    if (SDL_WasInit(SDL_INIT_AUDIO)) Mix_CloseAudio();
+    Mix_Quit();
+    if (gOwnsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MixerAudio::MixerAudio(int channels)
+    : generation_(channels, 0), gain_(channels, 1.0f), panned_(channels, false) {}
 
 MixerAudio::~MixerAudio() {
     // Nothing may be playing from a chunk or music when it is freed.
@@ -58,9 +86,6 @@ MixerAudio::~MixerAudio() {
         if (chunk) Mix_FreeChunk(chunk);
     for (auto& [path, music] : music_)
         if (music) Mix_FreeMusic(music);
-    Mix_CloseAudio();
-    Mix_Quit();
-    if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
 }
 
@@ -94,6 +119,7 @@ int MixerAudio::freeChannel() {
     const int grown = Mix_AllocateChannels(std::min(count * 2, kMaxChannels));
     generation_.resize(grown, 0);
     gain_.resize(grown, 1.0f);
+    panned_.resize(grown, false);
     return grown > count ? count : -1;
 }
 
@@ -113,9 +139,13 @@ long MixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/,
     gain_[channel] = std::max(gain, 0.0f);
     applyVolume(channel);
     pan = std::clamp(pan, -1.0f, 1.0f);
-    const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
-    const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
-    Mix_SetPanning(channel, left, right);
+    // SDL_mixer allocates for panning: a centred sound on a channel never panned sets none.
+    if (pan != 0 || panned_[channel]) {
+        const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
+        const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
+        Mix_SetPanning(channel, left, right);
+        panned_[channel] = pan != 0;
+    }
     if (Mix_PlayChannel(channel, it->second, loop ? -1 : 0) < 0) return -1;
     unsigned long& generation = generation_[channel];
     generation = (generation + 1) & kGenerationMask;
@@ -129,6 +159,14 @@ void MixerAudio::stopEffect(long handle) {
     const unsigned long generation = static_cast<unsigned long>(handle) >> 8;
     if (channel < static_cast<int>(generation_.size()) && generation_[channel] == generation)
         Mix_HaltChannel(channel);
+}
+
+bool MixerAudio::mayBePlaying(long handle) const {
+    if (handle <= 0) return false;
+    const int channel = channelOf(handle);
+    const unsigned long generation = static_cast<unsigned long>(handle) >> 8;
+    return channel < static_cast<int>(generation_.size()) && generation_[channel] == generation &&
+           Mix_Playing(channel);
 }
 
 void MixerAudio::pauseAllEffects() {

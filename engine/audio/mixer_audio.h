@@ -17,9 +17,12 @@ namespace engine {
 
 class MixerAudio : public AudioBackend {
 public:
-    // Opens the audio device (44.1 kHz stereo). Returns null with a reason in error when it
-    // cannot; only one can be open at a time.
+    // Opens the audio device (44.1 kHz stereo), or takes over the one the last backend left
+    // open. Returns null with a reason in error when it cannot; only one can be open at a time.
     static std::unique_ptr<MixerAudio> open(std::string& error);
+    // Closes the device a backend left open (SDL then waits for its buffers to drain); for
+    // whoever quits SDL. Nothing while a backend is alive. The end of the process needs none.
+    static void closeDevice();
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -36,19 +39,20 @@ public:
     void resumeAllEffects() override;
     void stopAllEffects() override;
     void setEffectsVolume(float v) override;
+    bool mayBePlaying(long handle) const override;
 
     // The mixer channel a handle played on (for tests and diagnostics).
     static int channelOf(long handle) { return static_cast<int>(handle & 0xff); }
 
 private:
-    MixerAudio(bool ownsSdlAudio, int channels);
+    explicit MixerAudio(int channels);
     int freeChannel();
     void applyVolume(int channel);
 
-    bool ownsSdlAudio_;
     // Per channel: the playback counter that makes each handle unique, and the effect's gain.
     std::vector<unsigned long> generation_;
     std::vector<float> gain_;
+    std::vector<bool> panned_;  // a balance other than the centre was set on the channel
     // Decoded once per path; a failed load is remembered as null so it is not retried.
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::string, Mix_Music*> music_;

@@ -7,19 +7,56 @@
 
 namespace engine {
 
+DrawList::DrawList() {
+    vertices_.reserve(kQuadsAhead * 4);
+    indices_.reserve(kQuadsAhead * 6);
+    batches_.reserve(kQuadsAhead);
+}
+
 void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    canvasToOutput_ = Transform();
+    cull_ = false;
 }
+
+void DrawList::begin(const Transform& canvasToOutput, const Rect& visible) {
+    clear();
+    canvasToOutput_ = canvasToOutput;
+    visible_ = visible;
+    cull_ = true;
+}
+
+namespace {
+
+// Whether the quad shows nothing: no area (a scale of 0, a particle of size 0), or every corner
+// beyond one edge of the visible rectangle (edges count as outside: no pixel is covered).
+bool covers(const Vec2 c[4], bool cull, const Rect& visible) {
+    const float area =
+        (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[1].y - c[0].y) * (c[2].x - c[0].x);
+    if (area == 0) return false;
+    if (!cull) return true;
+    const float minX = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
+    const float maxX = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
+    const float minY = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
+    const float maxY = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
+    return maxX > visible.minX() && minX < visible.maxX() && maxY > visible.minY() &&
+           minY < visible.maxY();
+}
+
+}  // namespace
 
 void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vec2 corners[4],
                        Color4F color, bool flipX) {
     auto byte = [](float v) {
         return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
     };
+    const uint8_t a = byte(color.a);
+    // Colours are premultiplied: at no opacity the quad adds nothing, in either blend mode.
+    if (a == 0 || !covers(corners, cull_, visible_)) return;
     const uint8_t r = byte(color.r * color.a), g = byte(color.g * color.a),
-                  b = byte(color.b * color.a), a = byte(color.a);
+                  b = byte(color.b * color.a);
     // The picture's own rectangle on its page; batches bind the page.
     static const TextureRegion kWhole;
     const TextureRegion& place = texture ? texture->region() : kWhole;
@@ -50,6 +87,8 @@ void visit(const Node& node, const Transform& parent, std::vector<Queued>& plain
            std::vector<Queued>& global) {
     if (!node.isVisible()) return;
     const Transform t = parent * node.nodeToParentTransform();
+    // Scaled to nothing: so is everything under it.
+    if (t.a * t.d - t.b * t.c == 0) return;
     const auto& children = node.children();
     size_t i = 0;
     for (; i < children.size() && children[i]->localZOrder() < 0; ++i)
@@ -58,23 +97,46 @@ void visit(const Node& node, const Transform& parent, std::vector<Queued>& plain
     for (; i < children.size(); ++i) visit(*children[i], t, plain, global);
 }
 
+void fill(const Node& root, DrawList& out);
+
 }  // namespace
 
 void collectDrawList(const Node& root, DrawList& out) {
+    out.clear();
+    fill(root, out);
+}
+
+void collectDrawList(const Node& root, DrawList& out, Size canvas, int outputWidth,
+                     int outputHeight) {
+    // Exact fit, y flipped: canvas y runs up, output rows run down.
+    const auto w = static_cast<float>(outputWidth), h = static_cast<float>(outputHeight);
+    out.begin({w / canvas.width, 0, 0, -h / canvas.height, 0, h}, Rect(0, 0, w, h));
+    fill(root, out);
+}
+
+namespace {
+
+void fill(const Node& root, DrawList& out) {
     // Reused between frames: a steady frame allocates nothing.
     static std::vector<Queued> plain, global;
-    out.clear();
     plain.clear();
     global.clear();
-    visit(root, Transform(), plain, global);
-    std::stable_sort(global.begin(), global.end(), [](const Queued& a, const Queued& b) {
-        return a.node->globalZOrder() < b.node->globalZOrder();
-    });
+    visit(root, out.canvasToOutput(), plain, global);
+    // Stable, in place (std::stable_sort takes a buffer from the heap), and the list is short.
+    for (size_t i = 1; i < global.size(); ++i) {
+        const Queued q = global[i];
+        size_t j = i;
+        for (; j > 0 && global[j - 1].node->globalZOrder() > q.node->globalZOrder(); --j)
+            global[j] = global[j - 1];
+        global[j] = q;
+    }
     auto firstAbove = std::find_if(global.begin(), global.end(),
                                    [](const Queued& q) { return q.node->globalZOrder() > 0; });
     for (auto it = global.begin(); it != firstAbove; ++it) it->node->draw(out, it->toCanvas);
     for (auto& q : plain) q.node->draw(out, q.toCanvas);
     for (auto it = firstAbove; it != global.end(); ++it) it->node->draw(out, it->toCanvas);
 }
+
+}  // namespace
 
 }  // namespace engine

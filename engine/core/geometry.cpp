@@ -17,9 +17,10 @@ bool Rect::intersects(const Rect& o) const {
 }
 
 Transform Transform::rotation(float degrees) {
-    const double rad = degrees * std::numbers::pi / 180.0;
-    const float cs = static_cast<float>(std::cos(rad));
-    const float sn = static_cast<float>(std::sin(rad));
+    if (degrees == 0) return {};
+    const float rad = degrees * (std::numbers::pi_v<float> / 180.0f);
+    const float cs = std::cos(rad);
+    const float sn = std::sin(rad);
     // Clockwise with y up: (1, 0) goes to (cos, -sin).
     return {cs, -sn, sn, cs, 0, 0};
 }

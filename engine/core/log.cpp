@@ -11,7 +11,7 @@
 
 namespace engine {
 
-void deliver(const std::string& line);
+void deliver(const char* line);
 
 namespace {
 bool gConsole = true;
@@ -20,57 +20,72 @@ std::string gFilePath;
 bool gFileFailed = false;
 LogCapture* gCapture = nullptr;
 
-std::string format(const char* fmt, va_list args) {
+// A line is formatted on the stack when it fits (the game logs in the middle of play, and a
+// frame does not go to the heap for it), else on the heap.
+constexpr size_t kShortLine = 512;
+
+struct Line {
+    char shortText[kShortLine];
+    std::string longText;
+    const char* text = shortText;
+};
+
+void format(Line& line, const char* fmt, va_list args) {
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    const int n = std::vsnprintf(line.shortText, sizeof line.shortText, fmt, copy);
     va_end(copy);
-    if (n <= 0) return {};
-    std::string line(static_cast<size_t>(n), '\0');
-    std::vsnprintf(line.data(), line.size() + 1, fmt, args);
-    return line;
+    if (n < 0) {
+        line.shortText[0] = '\0';
+    } else if (static_cast<size_t>(n) >= sizeof line.shortText) {
+        line.longText.assign(static_cast<size_t>(n), '\0');
+        std::vsnprintf(line.longText.data(), line.longText.size() + 1, fmt, args);
+        line.text = line.longText.c_str();
+    }
 }
 
-void emit(const char* tag, const std::string& line) {
+void emit(const char* tag, const char* line) {
     if (gConsole) {
 #ifdef __ANDROID__
-        __android_log_print(ANDROID_LOG_DEBUG, tag ? tag : "game", "%s", line.c_str());
+        __android_log_print(ANDROID_LOG_DEBUG, tag ? tag : "game", "%s", line);
 #else
         if (tag)
-            std::fprintf(stderr, "[%s] %s\n", tag, line.c_str());
+            std::fprintf(stderr, "[%s] %s\n", tag, line);
         else
-            std::fprintf(stderr, "%s\n", line.c_str());
+            std::fprintf(stderr, "%s\n", line);
 #endif
     }
     deliver(line);
 }
 }  // namespace
 
-void deliver(const std::string& line) {
+void deliver(const char* line) {
     if (gFile && !gFileFailed &&
-        (std::fprintf(gFile, "%s\n", line.c_str()) < 0 || std::fflush(gFile) != 0)) {
+        (std::fprintf(gFile, "%s\n", line) < 0 || std::fflush(gFile) != 0)) {
         // Said once, on stderr: the log itself is what failed.
         gFileFailed = true;
         std::fprintf(stderr, "Cannot write the log file \"%s\": %s; no more lines go to it\n",
                      gFilePath.c_str(), std::strerror(errno));
     }
-    for (LogCapture* c = gCapture; c; c = c->outer_) c->lines_.push_back(line);
+    for (LogCapture* c = gCapture; c; c = c->outer_) c->lines_.emplace_back(line);
 }
 
 void log(const char* fmt, ...) {
+    Line line;
     va_list args;
     va_start(args, fmt);
-    const std::string line = format(fmt, args);
+    format(line, fmt, args);
     va_end(args);
-    emit(nullptr, line);
+    emit(nullptr, line.text);
 }
 
 void logTagged(const char* tag, const char* fmt, ...) {
+    Line line;
     va_list args;
     va_start(args, fmt);
-    const std::string line = format(fmt, args);
+    format(line, fmt, args);
     va_end(args);
-    emit(tag, line);
+    emit(tag, line.text);
 }
 
 void setConsoleLog(bool on) {

@@ -33,7 +33,7 @@ public:
     void clear() { lines_.clear(); }
 
 private:
-    friend void deliver(const std::string& line);
+    friend void deliver(const char* line);
     std::vector<std::string> lines_;
     LogCapture* outer_ = nullptr;
 };

@@ -74,11 +74,12 @@ const std::vector<Ref<Node>>& Node::children() const {
 }
 
 void Node::sortChildren() const {
-    std::stable_sort(children_.begin(), children_.end(),
-                     [](const Ref<Node>& a, const Ref<Node>& b) {
-                         if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-                         return a->arrival_ < b->arrival_;
-                     });
+    // Arrival numbers are unique, so the order is total and std::sort keeps ties by arrival
+    // without the buffer std::stable_sort takes from the heap.
+    std::sort(children_.begin(), children_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
+        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+        return a->arrival_ < b->arrival_;
+    });
     childrenDirty_ = false;
 }
 
@@ -91,6 +92,9 @@ void Node::setLocalZOrder(int z) {
 Transform Node::nodeToParentTransform() const {
     const Vec2 pivot(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     const Vec2 origin = positionIsCorner_ ? position_ + pivot : position_;
+    // Most nodes never turn: their transform needs no trigonometry and no products of matrices.
+    if (rotation_ == 0)
+        return {scaleX_, 0, 0, scaleY_, origin.x - scaleX_ * pivot.x, origin.y - scaleY_ * pivot.y};
     return Transform::translation(origin) * Transform::rotation(rotation_) *
            Transform::scaling(scaleX_, scaleY_) * Transform::translation(pivot * -1.0f);
 }

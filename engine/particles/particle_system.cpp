@@ -116,7 +116,7 @@ void ParticleSystem::draw(DrawList& out, const Transform& nodeToCanvas) const {
     const Transform own = nodeToParentTransform();
     if (own.a * own.d - own.b * own.c == 0) return;  // scaled to nothing
     // Free particles stay in the scene (world is canvas), relative ones in the parent's space.
-    Transform anchorToCanvas;
+    Transform anchorToCanvas = out.canvasToOutput();
     if (impl_->emitter.config().positionType == PositionType::Relative)
         anchorToCanvas = nodeToCanvas * own.inverse();
     impl_->emitter.draw(out, impl_->texture.get(), nodeToCanvas, anchorToCanvas, anchorNow());

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/audio/mixer_audio.h"
+#include "engine/audio/opening_audio.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -29,11 +30,14 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 1);  // headless never uses a sound device
     }
-    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (options.sound ? SDL_INIT_AUDIO : 0);
-    if (SDL_Init(systems) != 0) {
+    // Sound starts on a thread of its own (it opens the audio subsystem itself), while the
+    // window and the renderer open here.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = sdlError("cannot start SDL");
         return nullptr;
     }
+    std::unique_ptr<OpeningAudio> sound;
+    if (options.sound) sound = std::make_unique<OpeningAudio>();
     const Uint32 windowFlags =
         SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* window =
@@ -41,6 +45,8 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
                          options.width, options.height, windowFlags);
     if (!window) {
         error = sdlError("cannot create the window");
+        sound.reset();
+        MixerAudio::closeDevice();
         SDL_Quit();
         return nullptr;
     }
@@ -52,6 +58,8 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
     if (!sdlRenderer) {
         error = sdlError("cannot create an accelerated renderer");
         SDL_DestroyWindow(window);
+        sound.reset();
+        MixerAudio::closeDevice();
         SDL_Quit();
         return nullptr;
     }
@@ -64,14 +72,9 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         auto recording = std::make_unique<RecordingAudio>();
         platform->setInstalledAudio(recording.get());
         director.audio().setBackend(std::move(recording));
-    } else if (auto mixer = MixerAudio::open(error)) {
-        platform->setInstalledAudio(mixer.get());
-        director.audio().setBackend(std::move(mixer));
     } else {
-        // The game is still worth playing without sound.
-        log("No sound: %s", error.c_str());
-        director.audio().setBackend(nullptr);
-        error.clear();
+        platform->setInstalledAudio(sound.get());
+        director.audio().setBackend(std::move(sound));
     }
     return platform;
 }

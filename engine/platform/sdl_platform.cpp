@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include "engine/audio/mixer_audio.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/platform/gpu_pacer.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 
@@ -12,14 +14,17 @@ namespace engine {
 SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer)
     : window_(window), renderer_(std::move(renderer)) {
     Renderer::setCurrent(renderer_.get());
+    pacer_ = std::make_unique<GpuPacer>();
 }
 
 SdlPlatform::~SdlPlatform() {
     // The sound backend and the renderer go before the devices they use.
     Director& director = Director::instance();
     if (audio_ && director.audio().backend() == audio_) director.audio().setBackend(nullptr);
+    pacer_.reset();  // its fences belong to the renderer's context
     renderer_.reset();
     SDL_DestroyWindow(window_);
+    MixerAudio::closeDevice();  // what SDL_Quit would close behind the mixer's back
     SDL_Quit();
 }
 
@@ -118,6 +123,8 @@ void SdlPlatform::setForeground(bool on, PlatformInput& input) {
 void SdlPlatform::drawFrame() {
     renderer_->drawFrame();
     SDL_RenderPresent(renderer_->sdl());
+    // Headless nothing else waits for the GPU; in a window the swap usually has already.
+    pacer_->framePresented();
 }
 
 bool SdlPlatform::saveScreenshot(const std::string& path) {
@@ -140,6 +147,10 @@ Size SdlPlatform::windowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+int SdlPlatform::unfinishedFrames() const {
+    return pacer_->unfinishedFrames();
 }
 
 int SdlPlatform::lastDrawCalls() const {

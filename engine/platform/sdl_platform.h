@@ -11,6 +11,7 @@ union SDL_Event;
 namespace engine {
 
 class AudioBackend;
+class GpuPacer;
 class Renderer;
 
 class SdlPlatform : public Platform {
@@ -24,6 +25,10 @@ public:
     Size windowSize() const override;
     int lastDrawCalls() const override;
 
+    // Frames presented whose drawing the GPU has not finished (at most two; 0 where the
+    // platform cannot tell).
+    int unfinishedFrames() const;
+
     // The sound backend this platform gave the director, taken back when it closes.
     void setInstalledAudio(const AudioBackend* backend) { audio_ = backend; }
 
@@ -34,6 +39,7 @@ private:
 
     SDL_Window* window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<GpuPacer> pacer_;
     const AudioBackend* audio_ = nullptr;
     bool pressed_ = false;  // the left button is down: the finger is on the screen
     Vec2 lastPoint_;

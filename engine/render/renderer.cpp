@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/director.h"
@@ -13,6 +14,12 @@
 #include "engine/render/atlas.h"
 
 namespace engine {
+
+// The draw list's vertices go to SDL as they are.
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
@@ -100,19 +107,13 @@ void Renderer::drawFrame() {
 }
 
 int Renderer::drawTree(const Node& root, Size canvas, int outputWidth, int outputHeight) {
-    collectDrawList(root, list_);
-    return drawList(list_, canvas, outputWidth, outputHeight);
+    collectDrawList(root, list_, canvas, outputWidth, outputHeight);
+    return drawList(list_);
 }
 
-int Renderer::drawList(const DrawList& list, Size canvas, int outputWidth, int outputHeight) {
-    // Exact fit, y flipped: canvas y runs up, window rows run down.
-    const float sx = outputWidth / canvas.width, sy = outputHeight / canvas.height;
-    const auto& in = list.vertices();
-    vertices_.resize(in.size());
-    for (size_t i = 0; i < in.size(); ++i) {
-        const DrawVertex& v = in[i];
-        vertices_[i] = {{v.x * sx, outputHeight - v.y * sy}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
-    }
+int Renderer::drawList(const DrawList& list) {
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+    const int vertexCount = static_cast<int>(list.vertices().size());
     const int* indices = list.indices().data();
     int calls = 0;
     for (const DrawBatch& batch : list.batches()) {
@@ -123,8 +124,8 @@ int Renderer::drawList(const DrawList& list, Size canvas, int outputWidth, int o
             if (!texture) continue;  // could not be uploaded; already logged
         }
         setBlend(texture, batch.blend);
-        SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices + batch.firstIndex, batch.indexCount);
+        SDL_RenderGeometry(sdl_, texture, vertices, vertexCount, indices + batch.firstIndex,
+                           batch.indexCount);
         ++calls;
     }
     return calls;

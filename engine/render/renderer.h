@@ -14,7 +14,6 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace engine {
 
@@ -63,7 +62,7 @@ public:
     SDL_Surface* readPixels(int width, int height) const;
 
 private:
-    int drawList(const DrawList& list, Size canvas, int outputWidth, int outputHeight);
+    int drawList(const DrawList& list);
     void drawFade(float blackness, int outputWidth, int outputHeight);
     SDL_Texture* gpuTexture(const Texture& texture);
     void setBlend(SDL_Texture* texture, BlendMode blend);
@@ -77,7 +76,6 @@ private:
     uint64_t id_;
     int normalBlend_, additiveBlend_;  // SDL_BlendMode values
     DrawList list_;                    // reused every frame: a steady frame allocates nothing
-    std::vector<SDL_Vertex> vertices_;
     int lastDrawCalls_ = 0;
     int maxTexture_ = 0;
     std::unique_ptr<Atlas> atlas_;

@@ -9,6 +9,7 @@ namespace fs = std::filesystem;
 
 void FileLocator::addSearchPath(const std::string& dir) {
     if (!dir.empty()) paths_.push_back(dir);
+    ++revision_;
 }
 
 std::string FileLocator::fullPath(const std::string& name) const {

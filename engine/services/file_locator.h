@@ -10,7 +10,12 @@ class FileLocator {
 public:
     // Later calls take priority (an override folder is added after the asset folder).
     void addSearchPath(const std::string& dir);
-    void clearSearchPaths() { paths_.clear(); }
+    void clearSearchPaths() {
+        paths_.clear();
+        ++revision_;
+    }
+    // Changes whenever the folders do, so a cache of found paths knows when to forget them.
+    unsigned revision() const { return revision_; }
     // Full path of an existing file, or empty when none of the folders has it.
     std::string fullPath(const std::string& name) const;
     // Folder for files the game writes, always ending in '/'. Created if missing.
@@ -20,6 +25,7 @@ public:
 private:
     std::vector<std::string> paths_;
     std::string writable_ = "./";
+    unsigned revision_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/geometry.h"
 #include "engine/scene/sprite.h"
@@ -15,13 +16,15 @@ void TapEffect(engine::Node* node);
 void TapItem();    // "TapItem.mp3"
 void TapButton();  // "TapButton.mp3"
 // A one-shot effect that overlaps freely and cannot be stopped.
-void playSound(const std::string& file);
+void playSound(std::string_view file);
 // The voice sound: stops the current one (SFX) and starts `file` in its place.
-void playSFX(const std::string& file);
+void playSFX(std::string_view file);
 void StopSFX();
 // A sparkle and its sound at `position`, or, when a room is complete, the shower over the whole
 // screen with its fanfare (the position is then not used).
 void setParticle(engine::Node* parent, engine::Vec2 position, bool isPhaseComplete);
+// Makes the sparkles and the shower ahead, while a screen is built, so none is made in play.
+void prepareParticles();
 // A black block under the canvas that hides what a squeezed or shifted layer shows below it.
 void AddBlackPartAtBottom(engine::Node* node);
 // A uniform value in [0, 1) from the game's random source.

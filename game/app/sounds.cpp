@@ -4,7 +4,7 @@
 #include "game/app/shared_helpers.h"
 
 namespace {
-unsigned playOnce(const std::string& file) {
+unsigned playOnce(std::string_view file) {
     return engine::Director::instance().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 }  // namespace
@@ -15,11 +15,11 @@ void TapItem() {
 void TapButton() {
     playOnce("TapButton.mp3");
 }
-void playSound(const std::string& file) {
+void playSound(std::string_view file) {
     playOnce(file);
 }
 
-void playSFX(const std::string& file) {
+void playSFX(std::string_view file) {
     StopSFX();
     SFX = playOnce(file);
 }

@@ -47,6 +47,7 @@ bool Room::init() {
     }
     SideShift = applyTallLayout(*this);
     BridgeClass::RequestFullScreenAd();
+    prepareParticles();
     Background = createSprite(this, content_.background, canvasCentre(), 0, 1, 1);
     CreateDustbinItem();
     CreatePanelItem();

@@ -47,6 +47,7 @@ bool LevelScreen::init() {
     Director& director = Director::instance();
     const bool landscape = director.isLandscape();
     TallOffset = applyTallLayout(*this);
+    prepareParticles();
     Background = createSprite(this, "Levelbg.png", director.canvasCentre(), 0, 1, 1);
     // Every time the screen is built, a room returning to it included.
     BridgeClass::ShowFullScreenAd();

@@ -1,0 +1,221 @@
+// The whole game played headless by the end-to-end script that goes from the title through all
+// seven rooms, frame by frame as the desktop runner plays it (input, tick, draw, present). Reports
+// each frame's main-thread CPU time (median, p99, max, frames over 8 ms and 16.7 ms, the first
+// three frames of the process aside), the heap allocations of the main thread per frame, and the
+// process's resident peak. Set GAME_BENCH_VERBOSE=1 to list the slowest and allocating frames.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "android/native_entry.h"
+#include "desktop/desktop_host.h"
+#include "desktop/script.h"
+#include "desktop/script_player.h"
+#include "engine/core/application.h"
+#include "engine/core/director.h"
+#include "engine/core/driver.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "game/bridge/host_callbacks.h"
+
+namespace {
+
+using engine::Director;
+using engine::Vec2;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFramesAside = 3;  // the process's first frames (first uploads)
+
+std::unique_ptr<engine::Platform> gPlatform;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec * 1e-6;
+}
+
+// The process's resident peak (VmHWM), in MB.
+double residentPeakMb() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+    std::fclose(status);
+    return static_cast<double>(kb) / 1024;
+}
+
+// Input from the script, delivered as the runner delivers it: canvas points to window pixels.
+class ScriptedInput : public desktop::ScriptTarget, public engine::PlatformInput {
+public:
+    explicit ScriptedInput(engine::Driver& driver) : driver_(driver) {}
+    void down(Vec2 c) override { driver_.touchDown(Director::instance().canvasToView(c)); }
+    void move(Vec2 c) override { driver_.touchMove(Director::instance().canvasToView(c)); }
+    void up(Vec2 c) override { driver_.touchUp(Director::instance().canvasToView(c)); }
+    void cancel(Vec2 c) override { driver_.touchCancel(Director::instance().canvasToView(c)); }
+    void backKey() override { driver_.keyRelease(engine::KeyCode::Back); }
+    void background() override { driver_.enterBackground(); }
+    void foreground() override { driver_.enterForeground(); }
+    void host(desktop::HostCallback callback, bool result) override {
+        if (callback == desktop::HostCallback::ScaleMyView)
+            callScaleMyView(result);
+        else
+            callSetRewardedVideoClosed(result);
+    }
+    void shot(const std::string&) override {}  // pictures are the end-to-end test's business
+
+    // The window's own events (none headless).
+    void touchDown(Vec2) override {}
+    void touchMove(Vec2) override {}
+    void touchUp(Vec2) override {}
+    void touchCancel(Vec2) override {}
+    void focusLost() override {}
+    void focusGained() override {}
+    void quit() override {}
+
+private:
+    engine::Driver& driver_;
+};
+
+struct Frame {
+    int index;
+    double cpuMs;
+    long allocations;
+    long driverAllocations;
+};
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, static_cast<size_t>(p * values.size()));
+    return values[at];
+}
+
+void BM_WholeGameHeadless(benchmark::State& state) {
+    std::vector<desktop::ScriptCommand> script;
+    std::string error;
+    if (!desktop::loadScript(TIDY_SCENARIO_DIR "/whole_game.script", script, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const std::string dataDir =
+        (std::filesystem::temp_directory_path() / "tidy-game-bench").string() + "/";
+    std::vector<Frame> frames;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Director& director = Director::instance();
+        director.reset();
+        auto& files = director.files();
+        files.clearSearchPaths();
+        files.addSearchPath(TIDY_ASSET_DIR);
+        files.setWritablePath(dataDir);
+        director.settings().open(files.writablePath() + "settings.txt");
+        director.random().seed(1);
+        director.setHost(std::make_unique<desktop::DesktopHost>(
+            desktop::HostAnswers{callScaleMyView, callSetRewardedVideoClosed}));
+
+        engine::Driver driver;
+        ScriptedInput input(driver);
+        desktop::ScriptPlayer player(script, input);
+        frames.clear();
+        frames.reserve(60 * 60 * 20);
+        double clock = 0;
+        tidyrooms_native_init(nullptr);
+        if (!engine::Application::current()->onLaunched()) {
+            state.SkipWithError("the game did not launch");
+            return;
+        }
+        for (int index = 0;; ++index) {
+            const double cpuBefore = threadCpuMs();
+            const long allocationsBefore = threadAllocations();
+            const long driverBefore = threadDriverAllocations();
+            gPlatform->pollInput(input);
+            player.runFrame(clock);
+            driver.tick(kFrame);
+            clock += kFrame;
+            if (director.hasEnded()) break;
+            gPlatform->drawFrame();
+            frames.push_back({index, threadCpuMs() - cpuBefore,
+                              threadAllocations() - allocationsBefore,
+                              threadDriverAllocations() - driverBefore});
+            if (player.finished()) break;
+        }
+        director.reset();
+    }
+    std::filesystem::remove_all(dataDir);
+
+    std::vector<double> cpu;
+    long over8 = 0, over16 = 0, allocatingFrames = 0, allocations = 0, mostAllocations = 0,
+         driverAllocations = 0;
+    for (const Frame& f : frames) {
+        if (f.index < kFramesAside) continue;
+        cpu.push_back(f.cpuMs);
+        over8 += f.cpuMs > 8;
+        over16 += f.cpuMs > 1000.0 / 60;
+        allocatingFrames += f.allocations > 0;
+        allocations += f.allocations;
+        driverAllocations += f.driverAllocations;
+        mostAllocations = std::max(mostAllocations, f.allocations);
+    }
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
+    state.counters["cpu_p99_ms"] = percentile(cpu, 0.99);
+    state.counters["cpu_max_ms"] = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
+    state.counters["frames_over_8ms"] = static_cast<double>(over8);
+    state.counters["frames_over_16.7ms"] = static_cast<double>(over16);
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["most_allocations_in_a_frame"] = static_cast<double>(mostAllocations);
+    state.counters["gl_driver_allocs_per_frame"] =
+        cpu.empty() ? 0 : static_cast<double>(driverAllocations) / static_cast<double>(cpu.size());
+    state.counters["resident_peak_MB"] = residentPeakMb();
+
+    if (std::getenv("GAME_BENCH_VERBOSE")) {
+        std::vector<Frame> slowest = frames;
+        std::sort(slowest.begin(), slowest.end(),
+                  [](const Frame& a, const Frame& b) { return a.cpuMs > b.cpuMs; });
+        for (size_t i = 0; i < std::min<size_t>(12, slowest.size()); ++i)
+            std::fprintf(stderr, "slow frame %d (t=%.2f s): %.2f ms, %ld allocations\n",
+                         slowest[i].index, slowest[i].index * kFrame, slowest[i].cpuMs,
+                         slowest[i].allocations);
+        for (const Frame& f : frames)
+            if (f.allocations > 0)
+                std::fprintf(stderr, "allocating frame %d (t=%.2f s): %ld allocations\n", f.index,
+                             f.index * kFrame, f.allocations);
+    }
+}
+
+BENCHMARK(BM_WholeGameHeadless)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::setConsoleLog(false);
+    std::string error;
+    engine::PlatformOptions options;
+    options.headless = true;  // the dummy sound driver, as the end-to-end runs
+    gPlatform = engine::Platform::open(options, error);
+    if (!gPlatform) {
+        std::fprintf(stderr, "game_bench: %s\n", error.c_str());
+        return 1;
+    }
+    ignoreDriverAllocations();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Director::instance().reset();
+    Director::instance().audio().setBackend(nullptr);
+    gPlatform.reset();
+    return 0;
+}

@@ -1,0 +1,172 @@
+// Start to first frame, headless, side by side in one run: the game as the desktop runner starts
+// it (SDL, the window, the GL renderer, the sound device, the settings, the title screen, one
+// tick and one presented frame) against a minimal SDL program that opens a window and presents
+// once. Each start is a process of its own, spawned in turn, N times each; the clock starts just
+// before the spawn, so loading the program counts. Also the time from the first frame to the end
+// of the process (closing the sound device included).
+//
+//   game_startup_bench [N]        N starts of each (default 15), medians and the ratio
+//   game_startup_bench --game T0 | --minimal T0    one start (what the comparison spawns)
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "android/native_entry.h"
+#include "engine/core/application.h"
+#include "engine/core/director.h"
+#include "engine/core/driver.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+
+extern char** environ;
+
+namespace {
+
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec * 1e-6;
+}
+
+void waitForGpu(SDL_Renderer* r) {
+    uint32_t pixel;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+// The first frame's time since t0 goes to stdout, for the comparing parent.
+int startMinimal(double t0) {
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          1024, 768, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) return 1;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    waitForGpu(renderer);
+    std::printf("%.3f\n", nowMs() - t0);
+    std::fflush(stdout);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+int startGame(double t0) {
+    using engine::Director;
+    engine::setConsoleLog(false);
+    std::string error;
+    engine::PlatformOptions options;
+    options.headless = true;  // the dummy sound driver, as the end-to-end runs
+    auto platform = engine::Platform::open(options, error);
+    if (!platform) {
+        std::fprintf(stderr, "game_startup_bench: %s\n", error.c_str());
+        return 1;
+    }
+    Director& director = Director::instance();
+    auto& files = director.files();
+    files.clearSearchPaths();
+    files.addSearchPath(TIDY_ASSET_DIR);
+    const std::string dataDir =
+        (std::filesystem::temp_directory_path() / ("tidy-startup-" + std::to_string(getpid())))
+            .string() +
+        "/";
+    std::filesystem::create_directories(dataDir);
+    files.setWritablePath(dataDir);
+    director.settings().open(files.writablePath() + "settings.txt");
+    director.random().seed(1);
+    tidyrooms_native_init(nullptr);
+    if (!engine::Application::current()->onLaunched()) return 1;
+    engine::Driver driver;
+    driver.tick(1.0f / 60);
+    platform->drawFrame();
+    waitForGpu(engine::Renderer::current()->sdl());
+    const double firstFrame = nowMs() - t0;
+    // The end as the desktop runner ends: the scenes and the sound go, the window is left to
+    // the end of the process.
+    director.reset();
+    director.audio().setBackend(nullptr);
+    platform.release();
+    std::filesystem::remove_all(dataDir);
+    std::printf("%.3f %.3f\n", firstFrame, nowMs() - t0 - firstFrame);
+    std::fflush(stdout);
+    return 0;
+}
+
+struct Start {
+    double firstFrameMs = 0;
+    double exitMs = 0;  // first frame to the end of the process as the parent sees it
+};
+
+Start spawnOne(const char* self, const char* mode) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const double t0 = nowMs();
+    std::string t0Text = std::to_string(t0);
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), t0Text.data(), nullptr};
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    Start start;
+    if (failed) {
+        close(out[0]);
+        return start;
+    }
+    char text[128] = {};
+    ssize_t got = 0, n = 0;
+    while ((n = read(out[0], text + got, sizeof text - 1 - static_cast<size_t>(got))) > 0) got += n;
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double ended = nowMs() - t0;
+    start.firstFrameMs = std::strtod(text, nullptr);
+    start.exitMs = ended - start.firstFrameMs;
+    return start;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (argc == 3 && std::strcmp(argv[1], "--game") == 0) return startGame(std::atof(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--minimal") == 0)
+        return startMinimal(std::atof(argv[2]));
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    std::vector<double> game, minimal, gameExit, minimalExit;
+    for (int i = 0; i < runs; ++i) {
+        const Start g = spawnOne("/proc/self/exe", "--game");
+        const Start m = spawnOne("/proc/self/exe", "--minimal");
+        game.push_back(g.firstFrameMs), gameExit.push_back(g.exitMs);
+        minimal.push_back(m.firstFrameMs), minimalExit.push_back(m.exitMs);
+    }
+    const double g = median(game), m = median(minimal);
+    std::printf(
+        "start to first frame, median of %d: game %.1f ms, minimal SDL %.1f ms, ratio %.2fx\n"
+        "first frame to process end, median: game %.1f ms, minimal SDL %.1f ms\n",
+        runs, g, m, m > 0 ? g / m : 0.0, median(gameExit), median(minimalExit));
+    return 0;
+}

@@ -1,0 +1,44 @@
+// Keeps the CPU at most a frame or two ahead of the GPU. After each present it drops a GL fence
+// into the command stream and waits for the one of two frames before, so a run that does not
+// wait for the display (headless, fixed step) cannot queue frames in the driver without bound.
+// Where fences are missing (a renderer that is not GL, WebGL in the browser build) it does
+// nothing: there the display or the browser paces the frames.
+#pragma once
+
+namespace engine {
+
+class GpuPacer {
+public:
+    static constexpr int kFramesInFlight = 2;
+
+    // Looks up the GL fence functions of the current context.
+    GpuPacer();
+    ~GpuPacer();
+    GpuPacer(const GpuPacer&) = delete;
+    GpuPacer& operator=(const GpuPacer&) = delete;
+
+    // Call after each present of frame N: fences it and waits for frame N - kFramesInFlight,
+    // so at most kFramesInFlight frames (this one included) are left unfinished.
+    void framePresented();
+    bool active() const { return fenceSync_ != nullptr; }
+    // Frames fenced and not yet seen finished by the GPU.
+    int unfinishedFrames() const;
+
+private:
+    using Sync = struct __GLsync*;
+    using FenceSync = Sync (*)(unsigned condition, unsigned flags);
+    using ClientWaitSync = unsigned (*)(Sync sync, unsigned flags, unsigned long long timeout);
+    using DeleteSync = void (*)(Sync sync);
+    using GetSynciv = void (*)(Sync sync, unsigned name, int size, int* length, int* values);
+
+    FenceSync fenceSync_ = nullptr;
+    ClientWaitSync clientWaitSync_ = nullptr;
+    DeleteSync deleteSync_ = nullptr;
+    GetSynciv getSynciv_ = nullptr;
+    // A ring: this frame's fence and those of the frames before it still in flight.
+    static constexpr int kSlots = kFramesInFlight + 1;
+    Sync fences_[kSlots] = {};
+    int next_ = 0;
+};
+
+}  // namespace engine

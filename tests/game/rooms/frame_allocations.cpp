@@ -1,0 +1,47 @@
+// No frame of a room goes to the heap once the room is open: not its idle animations, not its
+// hint runs (the highlights that flash on waiting items every few seconds), not drawing it. Every
+// allocation of the test's thread is counted, whoever makes it (malloc itself is replaced here),
+// so this is a program of its own, and not built with the sanitisers, which replace malloc too.
+#include <gtest/gtest.h>
+
+#include "bench/alloc_counter.h"
+#include "engine/core/draw_list.h"
+#include "room_fixture.h"
+
+namespace {
+
+class FrameAllocations : public RoomFixture, public ::testing::WithParamInterface<int> {
+protected:
+    // Allocations of `seconds` of frames: the game's tick and the frame's draw list.
+    long allocationsOver(float seconds) {
+        const long before = threadAllocations();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            frames(1);
+            list_.clear();
+            engine::collectDrawList(*director().runningScene(), list_, {1024, 768}, 1024, 768);
+        }
+        return threadAllocations() - before;
+    }
+    engine::DrawList list_;
+};
+
+TEST_P(FrameAllocations, NoneInASteadyRoomFrameNorInAHintRun) {
+    Room& room = openReady(GetParam());
+    // The first hint run and its flashes warm what every later run reuses.
+    room.ShowIndication();
+    allocationsOver(7);
+    // Pictures decode on worker threads and are handed over in frames: a room still loading,
+    // or the next room's pictures arriving, is not a steady frame.
+    director().textures().finishDecoding();
+    allocationsOver(1);
+    EXPECT_EQ(allocationsOver(1), 0) << "a steady frame";
+    const long before = threadAllocations();
+    room.ShowIndication();
+    EXPECT_EQ(threadAllocations() - before, 0) << "starting a hint run";
+    // The run's flashes show and end, and the room's own hint timer starts more runs.
+    EXPECT_EQ(allocationsOver(10), 0) << "the frames of hint runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoom, FrameAllocations, ::testing::Range(1, 8));
+
+}  // namespace
