@@ -1,8 +1,9 @@
 // Each room's idle frame drawn headless through the engine (tick, draw list, SDL, present),
 // against plain SDL drawing the same visible quads one texture per picture, one call per quad, as
 // a program without the engine would. Reports the main-thread CPU of each, their ratio, the
-// engine's draw calls and its main-thread heap allocations per frame. Both loops wait for the
-// GPU the same way at the end of each frame.
+// engine's draw calls and its main-thread heap allocations per frame, and what an empty frame
+// (clear and present) costs, the part of every frame that no drawing can save. Both loops wait for
+// the GPU the same way at the end of each frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -154,7 +155,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     for (const PlainQuad& q : quads) quadTextures.push_back(textures[q.picture]);
     const int quadIndices[6] = {0, 1, 2, 2, 1, 3};
 
-    double engineMs = 0, plainMs = 0;
+    double engineMs = 0, plainMs = 0, emptyMs = 0;
     long allocations = 0, tickAllocations = 0, plainAllocations = 0, driverAllocations = 0;
     int drawCalls = 0;
     for (auto _ : state) {
@@ -189,11 +190,24 @@ void BM_RoomIdleFrame(benchmark::State& state) {
             plainMs += bench::threadCpuMs() - before;
             bench::finishFrame(sdl);
         }
+        // What every frame costs before it draws anything: clearing and presenting.
+        for (int i = 0; i < kFrames; ++i) {
+            const double before = bench::threadCpuMs();
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            SDL_RenderPresent(sdl);
+            emptyMs += bench::threadCpuMs() - before;
+            bench::finishFrame(sdl);
+        }
     }
     const double frames = static_cast<double>(state.iterations()) * kFrames;
     state.counters["engine_cpu_ms"] = engineMs / frames;
     state.counters["plain_sdl_cpu_ms"] = plainMs / frames;
     state.counters["ratio"] = plainMs > 0 ? engineMs / plainMs : 0;
+    state.counters["empty_frame_cpu_ms"] = emptyMs / frames;
+    // The same ratio with the fixed cost of an empty frame taken from both sides.
+    state.counters["ratio_above_empty"] =
+        plainMs > emptyMs ? (engineMs - emptyMs) / (plainMs - emptyMs) : 0;
     state.counters["draw_calls"] = drawCalls;
     state.counters["quads_listed"] = static_cast<double>(list.indices().size() / 6);
     state.counters["quads_visible"] = static_cast<double>(quads.size());
