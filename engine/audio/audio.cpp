@@ -85,6 +85,11 @@ unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float 
     return id;
 }
 
+void Audio::preloadEffect(std::string_view file) {
+    if (!backend_) return;
+    if (const std::string* path = resolve(file)) backend_->preloadEffect(*path);
+}
+
 void Audio::stopEffect(unsigned id) {
     auto it = std::lower_bound(
         handles_.begin(), handles_.end(), id,

@@ -36,6 +36,8 @@ public:
     // Whether the playback of a handle may still be going on (true when the backend cannot
     // tell); the front forgets the ids of sounds that have ended.
     virtual bool mayBePlaying(long /*handle*/) const { return true; }
+    // Reads an effect ahead of its first playing (a backend without a cache does nothing).
+    virtual void preloadEffect(const std::string& /*path*/) {}
 };
 
 class Audio {
@@ -58,6 +60,9 @@ public:
     unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1.0f,
                         float pan = 0.0f, float gain = 1.0f);
     void stopEffect(unsigned id);
+    // Finds and reads an effect now, so its first playing in a frame neither searches the
+    // folders nor reads the file. A missing file is logged as playing it would be.
+    void preloadEffect(std::string_view file);
     void pauseAllEffects();
     void resumeAllEffects();
     void stopAllEffects();

@@ -127,6 +127,10 @@ void MixerAudio::applyVolume(int channel) {
     Mix_Volume(channel, mixerVolume(effectsVolume_ * gain_[channel]));
 }
 
+void MixerAudio::preloadEffect(const std::string& path) {
+    if (chunks_.find(path) == chunks_.end()) chunks_.emplace(path, Mix_LoadWAV(path.c_str()));
+}
+
 long MixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan,
                             float gain) {
     auto it = chunks_.find(path);

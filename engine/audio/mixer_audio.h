@@ -35,6 +35,7 @@ public:
     long playEffect(const std::string& path, bool loop, float pitch, float pan,
                     float gain) override;
     void stopEffect(long handle) override;
+    void preloadEffect(const std::string& path) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;

@@ -67,6 +67,9 @@ long OpeningAudio::playEffect(const std::string& path, bool loop, float pitch, f
     // No device: nothing plays, and the handle (generation 0) matches nothing.
     return d ? d->playEffect(path, loop, pitch, pan, gain) : 0;
 }
+void OpeningAudio::preloadEffect(const std::string& path) {
+    if (MixerAudio* d = deviceIfOpen()) d->preloadEffect(path);
+}
 void OpeningAudio::stopEffect(long handle) {
     if (MixerAudio* d = deviceIfOpen()) d->stopEffect(handle);
 }

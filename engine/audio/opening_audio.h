@@ -23,6 +23,8 @@ public:
 
     // Waits for the opening; the device, or null when it could not open.
     MixerAudio* device();
+    // Only once the device is open: a preload never waits for the opening.
+    void preloadEffect(const std::string& path) override;
 
     bool playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;

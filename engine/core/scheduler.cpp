@@ -8,6 +8,22 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // see action.cpp: float frame times summed up
+// Room enough for a busy room's timers, so play never grows the lists.
+constexpr size_t kTimersReserved = 128;
+}  // namespace
+
+Scheduler::Scheduler() {
+    timers_.reserve(kTimersReserved);
+    pending_.reserve(kTimersReserved);
+    graveyard_.reserve(2 * kTimersReserved);
+}
+
+// Every timer may end in one frame: the graveyard keeps room for all of them, grown here (where
+// the lists grow) rather than in the frame they end.
+void Scheduler::add(Timer timer) {
+    (updating_ ? pending_ : timers_).push_back(std::move(timer));
+    const size_t all = timers_.capacity() + pending_.capacity();
+    if (graveyard_.capacity() < all) graveyard_.reserve(all);
 }
 
 Scheduler::Timer* Scheduler::find(const Node* target, std::string_view key) {
@@ -26,14 +42,12 @@ void Scheduler::schedule(Node* target, std::string_view key, float interval, Cal
         t->interval = interval;
         return;
     }
-    (updating_ ? pending_ : timers_)
-        .push_back(Timer{target, std::string(key), interval, 0, false, false, std::move(cb)});
+    add(Timer{target, std::string(key), interval, 0, false, false, std::move(cb)});
 }
 
 void Scheduler::scheduleOnce(Node* target, std::string_view key, float delay, Callback cb) {
     if (find(target, key)) return;
-    (updating_ ? pending_ : timers_)
-        .push_back(Timer{target, std::string(key), delay, 0, true, false, std::move(cb)});
+    add(Timer{target, std::string(key), delay, 0, true, false, std::move(cb)});
 }
 
 void Scheduler::unschedule(Node* target, std::string_view key) {
@@ -109,10 +123,16 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::clear() {
+    // Callbacks die outside the lists (their destructors may schedule again); the emptied
+    // buffers are taken back so their room is kept.
     std::vector<Timer> old;
     old.swap(timers_);
     std::vector<Timer> oldPending;
     oldPending.swap(pending_);
+    old.clear();
+    oldPending.clear();
+    if (timers_.empty()) timers_.swap(old);
+    if (pending_.empty()) pending_.swap(oldPending);
 }
 
 }  // namespace engine

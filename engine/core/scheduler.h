@@ -15,6 +15,8 @@ class Scheduler {
 public:
     using Callback = std::function<void(float)>;
 
+    Scheduler();
+
     // Repeats every interval seconds; 0 means every tick. An existing key only changes its
     // interval (the time already counted is kept).
     void schedule(Node* target, std::string_view key, float interval, Callback cb);
@@ -41,6 +43,7 @@ private:
     };
     Timer* find(const Node* target, std::string_view key);
     const Timer* find(const Node* target, std::string_view key) const;
+    void add(Timer timer);
 
     std::vector<Timer> timers_;
     std::vector<Timer> pending_;  // added while updating; they start counting next tick

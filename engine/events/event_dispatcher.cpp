@@ -19,7 +19,18 @@ void drawingOrder(const Node& node, std::vector<Node*>& out) {
     for (; i < children.size(); ++i) drawingOrder(*children[i], out);
 }
 
+// Room for a screen's listeners and a room's whole tree, so touches never grow the lists.
+constexpr size_t kListenersReserved = 32;
+constexpr size_t kNodesReserved = 2048;
+
 }  // namespace
+
+EventDispatcher::EventDispatcher() {
+    for (auto* list : {&touch_, &claimed_, &scratchTouch_}) list->reserve(kListenersReserved);
+    keyboard_.reserve(kListenersReserved);
+    scratchKeys_.reserve(kListenersReserved);
+    scratchOrder_.reserve(kNodesReserved);
+}
 
 void EventDispatcher::addListener(TouchListener* l, Node* node) {
     if (!l || !node || l->registered_) return;

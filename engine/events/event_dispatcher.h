@@ -11,6 +11,7 @@ class Node;
 
 class EventDispatcher {
 public:
+    EventDispatcher();
     void addListener(TouchListener* listener, Node* node);
     void addListener(KeyboardListener* listener, Node* node);
     void removeListener(EventListener* listener);

@@ -17,6 +17,8 @@ void TapItem();    // "TapItem.mp3"
 void TapButton();  // "TapButton.mp3"
 // A one-shot effect that overlaps freely and cannot be stopped.
 void playSound(std::string_view file);
+// Every effect the game plays, read ahead at a screen's build so no frame of play reads one.
+void preloadSounds();
 // The voice sound: stops the current one (SFX) and starts `file` in its place.
 void playSFX(std::string_view file);
 void StopSFX();

@@ -56,6 +56,8 @@ bool Room::init() {
     PanelItem[kDustbinSlot]->runAction(moveBy(1.0f, {1000, 0}));
     DustbinFront->runAction(moveBy(1.0f, {1000, 0}));
     scheduleHints(kFirstHintInterval);
+    prepareTouchRegister();
+    preloadSounds();
     scheduleOnce("setTouchRegister", kInputDelay, [this](float) { setTouchRegister(); });
     createHeadUpButtons();
     return true;
@@ -87,17 +89,24 @@ void Room::createHeadUpButtons() {
     NextButton->setScale(0);
 }
 
+// The listeners are made with the room, so the frame that turns input on only registers them.
+void Room::prepareTouchRegister() {
+    preparedTouch_ = engine::TouchListener::create();
+    preparedTouch_->swallowTouches = false;
+    preparedTouch_->onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
+    preparedTouch_->onMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
+    preparedTouch_->onEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
+    preparedTouch_->onCancelled = [this](const engine::Touch& t) { onTouchCancelled(t); };
+    preparedKeys_ = engine::KeyboardListener::create();
+    preparedKeys_->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+}
+
 void Room::setTouchRegister() {
+    if (!preparedTouch_) prepareTouchRegister();
     engine::EventDispatcher& events = Director::instance().events();
-    TouchListener = engine::TouchListener::create();
-    TouchListener->swallowTouches = false;
-    TouchListener->onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
-    TouchListener->onMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
-    TouchListener->onEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
-    TouchListener->onCancelled = [this](const engine::Touch& t) { onTouchCancelled(t); };
+    TouchListener = std::move(preparedTouch_);
     events.addListener(TouchListener.get(), this);
-    KeyListener = engine::KeyboardListener::create();
-    KeyListener->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    KeyListener = std::move(preparedKeys_);
     events.addListener(KeyListener.get(), this);
 }
 

@@ -31,6 +31,7 @@ public:
     void CreateDustbinItem();
     void CreatePanelItem();
     void ShowIndication();
+    void prepareTouchRegister();
     void setTouchRegister();
     void LevelComplete();
     void HoldTouchOFF(float seconds);
@@ -49,6 +50,8 @@ public:
 
     engine::Ref<engine::TouchListener> TouchListener;
     engine::Ref<engine::KeyboardListener> KeyListener;
+    engine::Ref<engine::TouchListener> preparedTouch_;  // made with the room, registered later
+    engine::Ref<engine::KeyboardListener> preparedKeys_;
     engine::Vec2 TouchLocation;
     float SideShift = 0;
     int TouchLogCount = 0;

@@ -76,6 +76,8 @@ bool LevelScreen::init() {
     HomeButton->runAction(repeatForever(sequence(rotateTo(d1, a1), rotateTo(d2, -a2))));
 
     if (whichLevel != 0) log("next%d", whichLevel - 1);
+    prepareTouchRegister();
+    preloadSounds();
     scheduleOnce("setTouchRegister", kInputDelay, [this](float) { setTouchRegister(); });
     return true;
 }

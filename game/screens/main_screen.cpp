@@ -82,6 +82,7 @@ bool MainScreen::init() {
     addBottomButtons();
 
     TouchEndCount = 0;
+    prepareTouchRegister();
     scheduleOnce("setTouchRegister", kInputDelay, [this](float) { setTouchRegister(); });
     return true;
 }

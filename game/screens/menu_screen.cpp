@@ -2,8 +2,14 @@
 
 #include "game/screens/touch_gate.h"
 
+void MenuScreen::prepareTouchRegister() {
+    listeners_ = screens::makeListeners(*this);
+}
+
 void MenuScreen::setTouchRegister() {
-    screens::listenTo(*this);
+    if (!listeners_.touch) prepareTouchRegister();
+    screens::listen(std::move(listeners_), *this);
+    listeners_ = {};
 }
 
 void MenuScreen::HoldTouchOFF(float seconds) {

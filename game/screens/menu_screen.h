@@ -5,9 +5,11 @@
 
 #include "engine/events/touch.h"
 #include "engine/scene/layer.h"
+#include "game/screens/touch_gate.h"
 
 class MenuScreen : public engine::Layer {
 public:
+    void prepareTouchRegister();
     void setTouchRegister();
     void HoldTouchOFF(float seconds);
     void EnableTouch();
@@ -22,4 +24,7 @@ public:
     engine::Vec2 TouchPoint;
     float TallOffset = 0;
     int TouchEndCount = 0;
+
+private:
+    screens::ScreenListeners listeners_;
 };

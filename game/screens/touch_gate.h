@@ -14,20 +14,29 @@ void enableInput();
 // Input off now and back on after `seconds` (a pending re-enable is replaced), timed on `owner`.
 void holdInputOff(engine::Node& owner, float seconds);
 
-// A one-by-one touch listener that lets touches through and a key listener, both at the screen's
-// scene-graph priority, calling the screen's handlers.
+// A one-by-one touch listener that lets touches through and a key listener, calling the
+// screen's handlers; made with the screen and registered later, so that frame only registers.
+struct ScreenListeners {
+    engine::Ref<engine::TouchListener> touch;
+    engine::Ref<engine::KeyboardListener> keys;
+};
+
 template <class Screen>
-void listenTo(Screen& screen) {
-    auto touch = engine::TouchListener::create();
-    touch->swallowTouches = false;
-    touch->onBegan = [&screen](const engine::Touch& t) { return screen.onTouchBegan(t); };
-    touch->onMoved = [&screen](const engine::Touch& t) { screen.onTouchMoved(t); };
-    touch->onEnded = [&screen](const engine::Touch& t) { screen.onTouchEnded(t); };
-    touch->onCancelled = [&screen](const engine::Touch& t) { screen.onTouchCancelled(t); };
-    engine::Director::instance().events().addListener(touch.get(), &screen);
-    auto keys = engine::KeyboardListener::create();
-    keys->onKeyReleased = [&screen](engine::KeyCode key) { screen.onKeyReleased(key); };
-    engine::Director::instance().events().addListener(keys.get(), &screen);
+ScreenListeners makeListeners(Screen& screen) {
+    ScreenListeners made{engine::TouchListener::create(), engine::KeyboardListener::create()};
+    made.touch->swallowTouches = false;
+    made.touch->onBegan = [&screen](const engine::Touch& t) { return screen.onTouchBegan(t); };
+    made.touch->onMoved = [&screen](const engine::Touch& t) { screen.onTouchMoved(t); };
+    made.touch->onEnded = [&screen](const engine::Touch& t) { screen.onTouchEnded(t); };
+    made.touch->onCancelled = [&screen](const engine::Touch& t) { screen.onTouchCancelled(t); };
+    made.keys->onKeyReleased = [&screen](engine::KeyCode key) { screen.onKeyReleased(key); };
+    return made;
+}
+
+// Registers the listeners at the screen's scene-graph priority; the dispatcher keeps them.
+inline void listen(ScreenListeners listeners, engine::Node& screen) {
+    engine::Director::instance().events().addListener(listeners.touch.get(), &screen);
+    engine::Director::instance().events().addListener(listeners.keys.get(), &screen);
 }
 
 // The touch's location in the node's own space.
