@@ -17,7 +17,7 @@ constexpr const char* kShowerFile = "PhaseCompleteParticle.plist";
 // Kept, made ahead: sparkles can overlap when tasks are done in quick succession. Beyond these,
 // a system is made for the once and goes with its screen.
 constexpr int kSparklesKept = 8;
-constexpr int kShowersKept = 2;
+constexpr int kShowersKept = 1;
 
 struct Kept {
     const char* file;
