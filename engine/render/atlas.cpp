@@ -11,7 +11,16 @@ void AtlasPage::regionReleased(const TextureRegion& r) {
     packer_.release({r.x, r.y, r.width, r.height});
 }
 
-Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, bool& newPage) {
+int Atlas::sideFor(int w, int h, long long waitingArea) const {
+    // Room to spare for what packing wastes.
+    const long long wanted = waitingArea + waitingArea / 3;
+    int side = std::min(kSmallestPage, pageSize_);
+    while (side < pageSize_ && (side < w || side < h || 1LL * side * side < wanted)) side *= 2;
+    return std::min(side, pageSize_);
+}
+
+Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, bool& newPage,
+                            long long waitingArea) {
     newPage = false;
     if (w > pageSize_ || h > pageSize_) {
         if (w > maxTexture || h > maxTexture) return nullptr;
@@ -20,9 +29,15 @@ Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, bool& ne
         newPage = true;
         return own;
     }
+    const int side = sideFor(w, h, waitingArea);
+    // An empty page kept for the next screen but too small for it is made again at the size
+    // needed, so that the screen's pictures share one page.
+    std::erase_if(pages_, [side](const Ref<AtlasPage>& page) {
+        return page->pictures() == 0 && page->width() < side;
+    });
     for (const Ref<AtlasPage>& page : pages_)
         if (page->allocate(w, h, at)) return page;
-    pages_.push_back(makeRef<AtlasPage>(pageSize_, pageSize_));
+    pages_.push_back(makeRef<AtlasPage>(side, side));
     pages_.back()->allocate(w, h, at);
     newPage = true;
     return pages_.back();
