@@ -23,9 +23,13 @@ private:
     AtlasPacker packer_;
 };
 
+struct PageSize {
+    int width = 0, height = 0;
+};
+
 class Atlas {
 public:
-    // Shared pages are never smaller than this side: a few late pictures do not scatter over
+    // Shared pages are never smaller than this square: a few late pictures do not scatter over
     // many small pages.
     static constexpr int kSmallestPage = 1024;
     // pageSize: the largest side of a shared page (at most the GPU's largest texture).
@@ -38,8 +42,8 @@ public:
     // included), what a new page is sized for.
     Ref<AtlasPage> place(int w, int h, int maxTexture, PackRect& at, bool& newPage,
                          long long waitingArea = 0);
-    // The side of a new shared page for pictures of waitingArea pixels, the largest w x h.
-    int sideFor(int w, int h, long long waitingArea) const;
+    // The size of a new shared page for pictures of waitingArea pixels, the largest w x h.
+    PageSize pageFor(int w, int h, long long waitingArea) const;
     // Lets go of empty pages except one, kept for the next screen.
     void dropEmptyPages();
     const std::vector<Ref<AtlasPage>>& pages() const { return pages_; }

@@ -14,25 +14,31 @@ namespace {
 
 TEST(Atlas, ANewPageIsSizedForWhatWaitsWithinItsBounds) {
     const Atlas atlas(4096);
+    constexpr int kSmall = Atlas::kSmallestPage;
     struct Case {
         int w, h;
         long long waiting;
-        int side;
+        int width, height;
     } cases[] = {
-        {10, 10, 0, Atlas::kSmallestPage},  // a lone small picture
-        {10, 10, 700LL * 700, 1024},        // fits the smallest with slack to spare
-        {10, 10, 1000LL * 1000, 2048},      // no slack left at 1024
-        {10, 10, 1389440, 2048},            // the title's pictures
-        {10, 10, 3000LL * 3000, 4096},      // more than 2048 can hold
-        {10, 10, 9000LL * 9000, 4096},      // never above the largest side
-        {1500, 20, 1500 * 20, 2048},        // a wide picture fits its page
-        {20, 3000, 20 * 3000, 4096},        // a tall one too
+        {10, 10, 0, kSmall, kSmall},             // a lone small picture
+        {10, 10, 700LL * 700, 1024, 1024},       // fits the smallest with slack to spare
+        {10, 10, 1000LL * 1000, 2048, 1024},     // no slack left at 1024 x 1024
+        {10, 10, 1389440, 2048, 1024},           // the title's pictures
+        {10, 10, 1300LL * 1300, 2048, 2048},     // more than 2048 x 1024 holds
+        {10, 10, 3000LL * 3000, 4096, 4096},     // more than 4096 x 2048 holds
+        {10, 10, 9000LL * 9000, 4096, 4096},     // never above the largest side
+        {1500, 20, 1500 * 20, 2048, 1024},       // a wide picture fits its page
+        {20, 1500, 20 * 1500, 2048, 2048},       // a tall one too
+        {3000, 3000, 3000LL * 3000, 4096, 4096}  // and one near the largest
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(atlas.sideFor(c.w, c.h, c.waiting), c.side)
-            << c.w << "x" << c.h << " " << c.waiting;
-    EXPECT_EQ(Atlas(512).sideFor(10, 10, 9000LL * 9000), 512)
-        << "the GPU's limit below the smallest";
+    for (const Case& c : cases) {
+        const engine::PageSize size = atlas.pageFor(c.w, c.h, c.waiting);
+        EXPECT_EQ(size.width, c.width) << c.w << "x" << c.h << " " << c.waiting;
+        EXPECT_EQ(size.height, c.height) << c.w << "x" << c.h << " " << c.waiting;
+    }
+    const engine::PageSize limited = Atlas(512).pageFor(10, 10, 9000LL * 9000);
+    EXPECT_EQ(limited.width, 512) << "the GPU's limit below the smallest";
+    EXPECT_EQ(limited.height, 512);
 }
 
 TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
@@ -43,6 +49,7 @@ TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
     ASSERT_TRUE(first);
     EXPECT_TRUE(newPage);
     EXPECT_EQ(first->width(), 2048);
+    EXPECT_EQ(first->height(), 1024);
     for (int i = 3; i >= 1; --i) {
         EXPECT_EQ(atlas.place(500, 500, 4096, at, newPage, i * 500 * 500), first);
         EXPECT_FALSE(newPage);
@@ -51,6 +58,7 @@ TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
     EXPECT_TRUE(newPage) << "no room beside the four";
     EXPECT_NE(second, first);
     EXPECT_EQ(second->width(), 2048);
+    EXPECT_EQ(second->height(), 2048);
     EXPECT_EQ(atlas.pages().size(), 2u);
 
     // Emptied, one page is kept; a screen needing more gets one page of its size instead.
@@ -62,6 +70,7 @@ TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
     Ref<AtlasPage> big = kept.place(100, 100, 4096, at, newPage, 1400LL * 1400);
     EXPECT_TRUE(newPage);
     EXPECT_EQ(big->width(), 2048);
+    EXPECT_EQ(big->height(), 2048);
     EXPECT_EQ(kept.pages().size(), 1u) << "the small empty page is gone";
 }
 
