@@ -15,16 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "alloc_counter.h"
 #include "android/native_entry.h"
+#include "bench_support.h"
 #include "desktop/desktop_host.h"
 #include "desktop/script.h"
 #include "desktop/script_player.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
-#include "engine/core/driver.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/frame_pump.h"
 #include "game/bridge/host_callbacks.h"
 
 namespace {
@@ -35,37 +34,18 @@ using engine::Vec2;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesAside = 3;  // the process's first frames (first uploads)
 
-std::unique_ptr<engine::Platform> gPlatform;
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec * 1e-6;
-}
-
-// The process's resident peak (VmHWM), in MB.
-double residentPeakMb() {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return 0;
-    char line[256];
-    long kb = 0;
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
-    std::fclose(status);
-    return static_cast<double>(kb) / 1024;
-}
-
-// Input from the script, delivered as the runner delivers it: canvas points to window pixels.
-class ScriptedInput : public desktop::ScriptTarget, public engine::PlatformInput {
+// Input from the script, delivered as the runner delivers it: canvas points to window pixels,
+// into the one frame pump every host drives.
+class ScriptedInput : public desktop::ScriptTarget {
 public:
-    explicit ScriptedInput(engine::Driver& driver) : driver_(driver) {}
-    void down(Vec2 c) override { driver_.touchDown(Director::instance().canvasToView(c)); }
-    void move(Vec2 c) override { driver_.touchMove(Director::instance().canvasToView(c)); }
-    void up(Vec2 c) override { driver_.touchUp(Director::instance().canvasToView(c)); }
-    void cancel(Vec2 c) override { driver_.touchCancel(Director::instance().canvasToView(c)); }
-    void backKey() override { driver_.keyRelease(engine::KeyCode::Back); }
-    void background() override { driver_.enterBackground(); }
-    void foreground() override { driver_.enterForeground(); }
+    explicit ScriptedInput(engine::FramePump& pump) : pump_(pump) {}
+    void down(Vec2 c) override { pump_.touchDown(Director::instance().canvasToView(c)); }
+    void move(Vec2 c) override { pump_.touchMove(Director::instance().canvasToView(c)); }
+    void up(Vec2 c) override { pump_.touchUp(Director::instance().canvasToView(c)); }
+    void cancel(Vec2 c) override { pump_.touchCancel(Director::instance().canvasToView(c)); }
+    void backKey() override { pump_.backKey(); }
+    void background() override { pump_.enterBackground(); }
+    void foreground() override { pump_.enterForeground(); }
     void host(desktop::HostCallback callback, bool result) override {
         if (callback == desktop::HostCallback::ScaleMyView)
             callScaleMyView(result);
@@ -74,17 +54,8 @@ public:
     }
     void shot(const std::string&) override {}  // pictures are the end-to-end test's business
 
-    // The window's own events (none headless).
-    void touchDown(Vec2) override {}
-    void touchMove(Vec2) override {}
-    void touchUp(Vec2) override {}
-    void touchCancel(Vec2) override {}
-    void focusLost() override {}
-    void focusGained() override {}
-    void quit() override {}
-
 private:
-    engine::Driver& driver_;
+    engine::FramePump& pump_;
 };
 
 struct Frame {
@@ -93,13 +64,6 @@ struct Frame {
     long allocations;
     long driverAllocations;
 };
-
-double percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t at = std::min(values.size() - 1, static_cast<size_t>(p * values.size()));
-    return values[at];
-}
 
 void BM_WholeGameHeadless(benchmark::State& state) {
     std::vector<desktop::ScriptCommand> script;
@@ -125,28 +89,25 @@ void BM_WholeGameHeadless(benchmark::State& state) {
         director.setHost(std::make_unique<desktop::DesktopHost>(
             desktop::HostAnswers{callScaleMyView, callSetRewardedVideoClosed}));
 
-        engine::Driver driver;
-        ScriptedInput input(driver);
+        engine::FramePump pump(*bench::platform(), /*fixedStep=*/true);
+        ScriptedInput input(pump);
         desktop::ScriptPlayer player(script, input);
         frames.clear();
         frames.reserve(60 * 60 * 20);
-        double clock = 0;
         tidyrooms_native_init(nullptr);
         if (!engine::Application::current()->onLaunched()) {
             state.SkipWithError("the game did not launch");
             return;
         }
         for (int index = 0;; ++index) {
-            const double cpuBefore = threadCpuMs();
+            const double cpuBefore = bench::threadCpuMs();
             const long allocationsBefore = threadAllocations();
             const long driverBefore = threadDriverAllocations();
-            gPlatform->pollInput(input);
+            const double clock = pump.clock();
+            if (!pump.takeInput()) break;
             player.runFrame(clock);
-            driver.tick(kFrame);
-            clock += kFrame;
-            if (director.hasEnded()) break;
-            gPlatform->drawFrame();
-            frames.push_back({index, threadCpuMs() - cpuBefore,
+            if (pump.advance() == engine::FramePump::Frame::Ended) break;
+            frames.push_back({index, bench::threadCpuMs() - cpuBefore,
                               threadAllocations() - allocationsBefore,
                               threadDriverAllocations() - driverBefore});
             if (player.finished()) break;
@@ -169,8 +130,8 @@ void BM_WholeGameHeadless(benchmark::State& state) {
         mostAllocations = std::max(mostAllocations, f.allocations);
     }
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
-    state.counters["cpu_p99_ms"] = percentile(cpu, 0.99);
+    state.counters["cpu_median_ms"] = bench::percentile(cpu, 0.5);
+    state.counters["cpu_p99_ms"] = bench::percentile(cpu, 0.99);
     state.counters["cpu_max_ms"] = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
     state.counters["frames_over_8ms"] = static_cast<double>(over8);
     state.counters["frames_over_16.7ms"] = static_cast<double>(over16);
@@ -179,7 +140,7 @@ void BM_WholeGameHeadless(benchmark::State& state) {
     state.counters["most_allocations_in_a_frame"] = static_cast<double>(mostAllocations);
     state.counters["gl_driver_allocs_per_frame"] =
         cpu.empty() ? 0 : static_cast<double>(driverAllocations) / static_cast<double>(cpu.size());
-    state.counters["resident_peak_MB"] = residentPeakMb();
+    state.counters["resident_peak_MB"] = bench::residentPeakMb();
 
     if (std::getenv("GAME_BENCH_VERBOSE")) {
         std::vector<Frame> slowest = frames;
@@ -201,21 +162,5 @@ BENCHMARK(BM_WholeGameHeadless)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::setConsoleLog(false);
-    std::string error;
-    engine::PlatformOptions options;
-    options.headless = true;  // the dummy sound driver, as the end-to-end runs
-    gPlatform = engine::Platform::open(options, error);
-    if (!gPlatform) {
-        std::fprintf(stderr, "game_bench: %s\n", error.c_str());
-        return 1;
-    }
-    ignoreDriverAllocations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Director::instance().reset();
-    Director::instance().audio().setBackend(nullptr);
-    gPlatform.reset();
-    return 0;
+    return bench::runHeadless("game_bench", argc, argv, true);
 }

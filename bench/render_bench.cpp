@@ -6,19 +6,18 @@
 #include <cmath>
 #include <vector>
 
-#include "alloc_counter.h"
+#include "bench_support.h"
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/sprite.h"
+#include "plain_sdl.h"
 
 namespace {
 
 using namespace engine;
-
-std::unique_ptr<Platform> gPlatform;
 
 // A 64-pixel soft dot, premultiplied like the texture cache makes them.
 Ref<Texture> softDot() {
@@ -31,13 +30,6 @@ Ref<Texture> softDot() {
             p[0] = p[1] = p[2] = p[3] = a;
         }
     return makeRef<Texture>("dot", 64, 64, s);
-}
-
-// Waits for the GPU so a frame's time includes its drawing, in both loops alike.
-void finishFrame(SDL_Renderer* r) {
-    uint32_t pixel;
-    const SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
 void BM_EngineFrame(benchmark::State& state) {
@@ -54,16 +46,16 @@ void BM_EngineFrame(benchmark::State& state) {
         scene->addChild(sprite);
     }
     director.runWithScene(scene);
-    for (int i = 0; i < 10; ++i) director.tick(1.0f / 60), gPlatform->drawFrame();
+    for (int i = 0; i < 10; ++i) director.tick(1.0f / 60), bench::platform()->drawFrame();
     const long before = threadAllocations();
     for (auto _ : state) {
         director.tick(1.0f / 60);
-        gPlatform->drawFrame();
-        finishFrame(Renderer::current()->sdl());
+        bench::platform()->drawFrame();
+        bench::finishFrame(Renderer::current()->sdl());
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(threadAllocations() - before) / static_cast<double>(state.iterations());
-    state.counters["draw_calls"] = gPlatform->lastDrawCalls();
+    state.counters["draw_calls"] = bench::platform()->lastDrawCalls();
     director.runWithScene(nullptr);
 }
 
@@ -76,11 +68,7 @@ void BM_PlainSdlFrame(benchmark::State& state) {
     SDL_UpdateTexture(texture, nullptr, dot->pixels()->pixels, dot->pixels()->pitch);
     // Filtered and blended as the engine does: linear, premultiplied alpha.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(
-        texture,
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    SDL_SetTextureBlendMode(texture, bench::premultipliedBlend());
     std::vector<SDL_Vertex> vertices(static_cast<size_t>(count) * 4);
     std::vector<int> indices;
     for (int i = 0; i < count; ++i)
@@ -109,7 +97,7 @@ void BM_PlainSdlFrame(benchmark::State& state) {
         SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
         SDL_RenderPresent(r);
-        finishFrame(r);
+        bench::finishFrame(r);
     }
     SDL_DestroyTexture(texture);
 }
@@ -120,24 +108,5 @@ BENCHMARK(BM_PlainSdlFrame)->Arg(300)->Arg(1000)->Arg(5000)->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
-    setConsoleLog(false);
-    std::string error;
-    PlatformOptions options;
-    options.headless = true;
-    options.sound = false;
-    gPlatform = Platform::open(options, error);
-    if (!gPlatform) {
-        std::fprintf(stderr, "render_bench: %s\n", error.c_str());
-        return 1;
-    }
-    ignoreDriverAllocations();
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(Renderer::current()->sdl(), &info);
-    std::fprintf(stderr, "renderer: %s\n", info.name);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Director::instance().reset();
-    gPlatform.reset();
-    return 0;
+    return bench::runHeadless("render_bench", argc, argv);
 }

@@ -1,8 +1,9 @@
 // Each room's idle frame drawn headless through the engine (tick, draw list, SDL, present),
 // against plain SDL drawing the same visible quads one texture per picture, one call per quad, as
 // a program without the engine would. Reports the main-thread CPU of each, their ratio, the
-// engine's draw calls and its main-thread heap allocations per frame. Both loops wait for the
-// GPU the same way at the end of each frame.
+// engine's draw calls and its main-thread heap allocations per frame, and what an empty frame
+// (clear and present) costs, the part of every frame that no drawing can save. Both loops wait for
+// the GPU the same way at the end of each frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -15,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "alloc_counter.h"
+#include "bench_support.h"
 #include "engine/core/director.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
@@ -23,6 +24,7 @@
 #include "engine/render/renderer.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"
+#include "plain_sdl.h"
 
 namespace {
 
@@ -30,20 +32,6 @@ using namespace engine;
 
 constexpr float kStep = 1.0f / 60;
 constexpr int kFrames = 300;
-
-std::unique_ptr<Platform> gPlatform;
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec * 1e-6;
-}
-
-void finishFrame(SDL_Renderer* r) {
-    uint32_t pixel;
-    const SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-}
 
 // A picture as plain SDL would hold it: its own texture. Pictures share atlas pages in the
 // engine, so one is told by its page and its rectangle there, in texels.
@@ -140,18 +128,14 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     // Past the entry: the room waits for input, its idle animations run.
     for (int i = 0; i < 180; ++i) {
         director.tick(kStep);
-        gPlatform->drawFrame();
+        bench::platform()->drawFrame();
     }
 
     DrawList list;
     collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
     const std::vector<PlainQuad> quads = visibleQuads(list, w, h);
-    const int normal = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    const int additive = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode normal = bench::premultipliedBlend();
+    const SDL_BlendMode additive = bench::additiveBlend();
     // One texture per picture, of the picture's size, filtered and blended as the engine does.
     std::map<Picture, SDL_Texture*> textures;
     std::vector<uint32_t> white;
@@ -171,25 +155,25 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     for (const PlainQuad& q : quads) quadTextures.push_back(textures[q.picture]);
     const int quadIndices[6] = {0, 1, 2, 2, 1, 3};
 
-    double engineMs = 0, plainMs = 0;
+    double engineMs = 0, plainMs = 0, emptyMs = 0;
     long allocations = 0, tickAllocations = 0, plainAllocations = 0, driverAllocations = 0;
     int drawCalls = 0;
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) {
-            const double before = threadCpuMs();
+            const double before = bench::threadCpuMs();
             const long allocationsBefore = threadAllocations();
             const long driverBefore = threadDriverAllocations();
             director.tick(kStep);
             tickAllocations += threadAllocations() - allocationsBefore;
-            gPlatform->drawFrame();
+            bench::platform()->drawFrame();
             allocations += threadAllocations() - allocationsBefore;
             driverAllocations += threadDriverAllocations() - driverBefore;
-            engineMs += threadCpuMs() - before;
-            finishFrame(sdl);
+            engineMs += bench::threadCpuMs() - before;
+            bench::finishFrame(sdl);
         }
-        drawCalls = gPlatform->lastDrawCalls();
+        drawCalls = bench::platform()->lastDrawCalls();
         for (int i = 0; i < kFrames; ++i) {
-            const double before = threadCpuMs();
+            const double before = bench::threadCpuMs();
             const long allocationsBefore = threadAllocations();
             SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
             SDL_RenderClear(sdl);
@@ -203,14 +187,27 @@ void BM_RoomIdleFrame(benchmark::State& state) {
             }
             SDL_RenderPresent(sdl);
             plainAllocations += threadAllocations() - allocationsBefore;
-            plainMs += threadCpuMs() - before;
-            finishFrame(sdl);
+            plainMs += bench::threadCpuMs() - before;
+            bench::finishFrame(sdl);
+        }
+        // What every frame costs before it draws anything: clearing and presenting.
+        for (int i = 0; i < kFrames; ++i) {
+            const double before = bench::threadCpuMs();
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            SDL_RenderPresent(sdl);
+            emptyMs += bench::threadCpuMs() - before;
+            bench::finishFrame(sdl);
         }
     }
     const double frames = static_cast<double>(state.iterations()) * kFrames;
     state.counters["engine_cpu_ms"] = engineMs / frames;
     state.counters["plain_sdl_cpu_ms"] = plainMs / frames;
     state.counters["ratio"] = plainMs > 0 ? engineMs / plainMs : 0;
+    state.counters["empty_frame_cpu_ms"] = emptyMs / frames;
+    // The same ratio with the fixed cost of an empty frame taken from both sides.
+    state.counters["ratio_above_empty"] =
+        plainMs > emptyMs ? (engineMs - emptyMs) / (plainMs - emptyMs) : 0;
     state.counters["draw_calls"] = drawCalls;
     state.counters["quads_listed"] = static_cast<double>(list.indices().size() / 6);
     state.counters["quads_visible"] = static_cast<double>(quads.size());
@@ -229,21 +226,5 @@ BENCHMARK(BM_RoomIdleFrame)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kM
 }  // namespace
 
 int main(int argc, char** argv) {
-    setConsoleLog(false);
-    std::string error;
-    PlatformOptions options;
-    options.headless = true;
-    options.sound = false;
-    gPlatform = Platform::open(options, error);
-    if (!gPlatform) {
-        std::fprintf(stderr, "room_draw_bench: %s\n", error.c_str());
-        return 1;
-    }
-    ignoreDriverAllocations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Director::instance().reset();
-    gPlatform.reset();
-    return 0;
+    return bench::runHeadless("room_draw_bench", argc, argv);
 }

@@ -2,8 +2,6 @@
 // title, the level screen, and each room entered from a tap on its tile and left again. Reports
 // the worst frames (the first three of the process aside) and the worst frame of each room's
 // entry. A measured program rather than a loop: pictures load once per process.
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,10 +9,11 @@
 #include <vector>
 
 #include "android/native_entry.h"
+#include "bench_support.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
-#include "engine/core/driver.h"
 #include "engine/core/log.h"
+#include "engine/platform/frame_pump.h"
 #include "engine/platform/platform.h"
 #include "game/rooms/room_pictures.h"
 #include "game/rooms/rooms.h"
@@ -24,15 +23,8 @@ using namespace engine;
 
 namespace {
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec * 1e-6;
-}
-
 struct Tour {
-    Platform& platform;
-    Driver driver;
+    FramePump pump;
     std::vector<double> frames;  // ms of main-thread CPU, tick and draw and present
 
     // The worst frame of these seconds; the first frame begins with `first` (a scene built in
@@ -41,11 +33,10 @@ struct Tour {
     double run(float seconds, First first) {
         double worst = 0;
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
-            const double start = threadCpuMs();
+            const double start = bench::threadCpuMs();
             if (i == 0) first();
-            driver.tick(1.0f / 60);
-            platform.drawFrame();
-            frames.push_back(threadCpuMs() - start);
+            pump.runFrame();
+            frames.push_back(bench::threadCpuMs() - start);
             worst = std::max(worst, frames.back());
         }
         return worst;
@@ -77,7 +68,7 @@ int main() {
     tidyrooms_native_init(nullptr);
     if (!Application::current() || !Application::current()->onLaunched()) return 1;
 
-    Tour tour{*platform, {}, {}};
+    Tour tour{FramePump(*platform, /*fixedStep=*/true), {}};
     const double title = tour.run(3);
     auto levelScreen = [&director](float fade) {
         return [&director, fade] {
