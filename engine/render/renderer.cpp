@@ -40,8 +40,8 @@ void destroyGpuTexture(void* slot) {
     delete gpu;
 }
 
-// Shared pages grow with what they are made for up to as large as the GPU allows, at most this:
-// every picture a screen and the next one use fits on one page, so a frame binds one texture.
+// A shared page is sized for what waits for it, at most this (or the GPU's largest texture):
+// every picture a screen and the next one use fits on one such page, so a frame binds one texture.
 constexpr int kLargestPage = 4096;
 
 int frameBorder(const Texture& picture) {
