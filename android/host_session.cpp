@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/platform/platform.h"
+#include "game/screens/title_pictures.h"
 
 namespace session {
 
@@ -52,18 +53,19 @@ bool start(const SessionOptions& options, void* jniEnv) {
     // A host that runs without a screen (a test JVM) gets a hidden window without vsync.
     const char* video = std::getenv("SDL_VIDEODRIVER");
     platformOptions.headless = video && std::string(video) == "offscreen";
+    auto& files = director.files();
+    files.clearSearchPaths();
+    files.addSearchPath(options.assetDir);
+    files.setWritablePath(withSlash(options.writableDir));
+    director.settings().open(files.writablePath() + "settings.txt");
+    prefetchTitle();  // decoded while the window and the GL context open
+
     std::string error;
     auto session = std::make_unique<Session>();
     session->platform = engine::Platform::open(platformOptions, error);
     if (!session->platform) return fail("", error);
     session->pump = std::make_unique<engine::FramePump>(*session->platform, options.fixedStep);
     gSession = std::move(session);
-
-    auto& files = director.files();
-    files.clearSearchPaths();
-    files.addSearchPath(options.assetDir);
-    files.setWritablePath(withSlash(options.writableDir));
-    director.settings().open(files.writablePath() + "settings.txt");
 
     const uint64_t seed = options.seed ? *options.seed : clockSeed();
     director.random().seed(seed);

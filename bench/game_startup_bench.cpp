@@ -28,6 +28,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
+#include "game/screens/title_pictures.h"
 
 extern char** environ;
 
@@ -68,14 +69,8 @@ int startMinimal(double t0) {
 int startGame(double t0) {
     using engine::Director;
     engine::setConsoleLog(false);
-    std::string error;
-    engine::PlatformOptions options;
-    options.headless = true;  // the dummy sound driver, as the end-to-end runs
-    auto platform = engine::Platform::open(options, error);
-    if (!platform) {
-        std::fprintf(stderr, "game_startup_bench: %s\n", error.c_str());
-        return 1;
-    }
+    // As the desktop runner: the files and the settings first, the title's pictures decoding
+    // while the platform opens.
     Director& director = Director::instance();
     auto& files = director.files();
     files.clearSearchPaths();
@@ -87,6 +82,15 @@ int startGame(double t0) {
     std::filesystem::create_directories(dataDir);
     files.setWritablePath(dataDir);
     director.settings().open(files.writablePath() + "settings.txt");
+    prefetchTitle();
+    std::string error;
+    engine::PlatformOptions options;
+    options.headless = true;  // the dummy sound driver, as the end-to-end runs
+    auto platform = engine::Platform::open(options, error);
+    if (!platform) {
+        std::fprintf(stderr, "game_startup_bench: %s\n", error.c_str());
+        return 1;
+    }
     director.random().seed(1);
     tidyrooms_native_init(nullptr);
     if (!engine::Application::current()->onLaunched()) return 1;

@@ -21,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "game/bridge/host_callbacks.h"
+#include "game/screens/title_pictures.h"
 
 namespace {
 
@@ -100,6 +101,15 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    Director& director = Director::instance();
+    auto& files = director.files();
+    files.clearSearchPaths();
+    if (!packDir.empty()) files.addSearchPath(packDir);
+    if (!options.assetsDir.empty()) files.addSearchPath(options.assetsDir);  // takes priority
+    files.setWritablePath(withSlash(dataDir));
+    director.settings().open(files.writablePath() + "settings.txt");
+    prefetchTitle();  // decoded while the window and the GL context open
+
     engine::PlatformOptions platformOptions;
     platformOptions.width = options.width;
     platformOptions.height = options.height;
@@ -108,7 +118,6 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Platform> platform = engine::Platform::open(platformOptions, error);
     if (!platform) return fail(kCannotStart, "cannot open the window: " + error);
 
-    Director& director = Director::instance();
     desktop::SoundLog* soundLog = nullptr;
     if (!options.soundLogFile.empty()) {
         auto log =
@@ -117,12 +126,6 @@ int main(int argc, char** argv) {
         soundLog = log.get();
         director.audio().setBackend(std::move(log));
     }
-    auto& files = director.files();
-    files.clearSearchPaths();
-    if (!packDir.empty()) files.addSearchPath(packDir);
-    if (!options.assetsDir.empty()) files.addSearchPath(options.assetsDir);  // takes priority
-    files.setWritablePath(withSlash(dataDir));
-    director.settings().open(files.writablePath() + "settings.txt");
 
     uint64_t seed = 0;
     if (options.seed) {

@@ -5,13 +5,29 @@
 namespace engine {
 
 AtlasPage::AtlasPage(int width, int height)
-    : Texture("atlas page", width, height, nullptr), packer_(std::max(width, height)) {}
+    : Texture("atlas page", width, height, nullptr), packer_(width, height) {}
 
 void AtlasPage::regionReleased(const TextureRegion& r) {
     packer_.release({r.x, r.y, r.width, r.height});
 }
 
-Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, bool& newPage) {
+PageSize Atlas::pageFor(int w, int h, long long waitingArea) const {
+    // Room to spare for what packing wastes.
+    const long long wanted = waitingArea + waitingArea / 3;
+    // Twice as wide, then square again: each size holds twice the one before.
+    PageSize size{std::min(kSmallestPage, pageSize_), std::min(kSmallestPage, pageSize_)};
+    while (size.width < w || size.height < h || 1LL * size.width * size.height < wanted) {
+        if (size.height == pageSize_) break;
+        if (size.width == size.height)
+            size.width *= 2;
+        else
+            size.height = size.width;
+    }
+    return size;
+}
+
+Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, bool& newPage,
+                            long long waitingArea) {
     newPage = false;
     if (w > pageSize_ || h > pageSize_) {
         if (w > maxTexture || h > maxTexture) return nullptr;
@@ -20,9 +36,16 @@ Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, bool& ne
         newPage = true;
         return own;
     }
+    const PageSize size = pageFor(w, h, waitingArea);
+    // An empty page kept for the next screen but too small for it is made again at the size
+    // needed, so that the screen's pictures share one page.
+    std::erase_if(pages_, [size](const Ref<AtlasPage>& page) {
+        return page->pictures() == 0 &&
+               1LL * page->width() * page->height() < 1LL * size.width * size.height;
+    });
     for (const Ref<AtlasPage>& page : pages_)
         if (page->allocate(w, h, at)) return page;
-    pages_.push_back(makeRef<AtlasPage>(pageSize_, pageSize_));
+    pages_.push_back(makeRef<AtlasPage>(size.width, size.height));
     pages_.back()->allocate(w, h, at);
     newPage = true;
     return pages_.back();

@@ -1,6 +1,8 @@
 // The shared pages pictures are drawn from: a picture is given a place on the first page with
 // room for it, a new page is opened when none has, and a picture too large for a page gets a
-// page of its own size. Pages are textures, so draw batches are keyed by page.
+// page of its own size. Pages are textures, so draw batches are keyed by page. A new page is
+// only as large as the pictures waiting for a place need (making a page the largest size costs
+// the GPU driver tens of milliseconds, most of the start-up when it is the first frame's).
 #pragma once
 
 #include <vector>
@@ -21,15 +23,27 @@ private:
     AtlasPacker packer_;
 };
 
+struct PageSize {
+    int width = 0, height = 0;
+};
+
 class Atlas {
 public:
-    // pageSize: the side of a shared page (at most the GPU's largest texture).
+    // Shared pages are never smaller than this square: a few late pictures do not scatter over
+    // many small pages.
+    static constexpr int kSmallestPage = 1024;
+    // pageSize: the largest side of a shared page (at most the GPU's largest texture).
     explicit Atlas(int pageSize) : pageSize_(pageSize) {}
     int pageSize() const { return pageSize_; }
 
     // A place for a picture of w x h pixels, its frame included; newPage tells the caller to
     // make the page's GPU texture. Null when the picture is larger than the GPU allows.
-    Ref<AtlasPage> place(int w, int h, int maxTexture, PackRect& at, bool& newPage);
+    // waitingArea: the pixels of this picture and of those still to be placed after it (frames
+    // included), what a new page is sized for.
+    Ref<AtlasPage> place(int w, int h, int maxTexture, PackRect& at, bool& newPage,
+                         long long waitingArea = 0);
+    // The size of a new shared page for pictures of waitingArea pixels, the largest w x h.
+    PageSize pageFor(int w, int h, long long waitingArea) const;
     // Lets go of empty pages except one, kept for the next screen.
     void dropEmptyPages();
     const std::vector<Ref<AtlasPage>>& pages() const { return pages_; }

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-AtlasPacker::AtlasPacker(int size) : size_(size), free_{{0, 0, size, size}} {}
+AtlasPacker::AtlasPacker(int width, int height)
+    : width_(width), height_(height), free_{{0, 0, width, height}} {}
 
 bool AtlasPacker::allocate(int w, int h, PackRect& out) {
     if (w <= 0 || h <= 0) return false;
@@ -36,7 +37,7 @@ bool AtlasPacker::allocate(int w, int h, PackRect& out) {
 void AtlasPacker::release(const PackRect& rect) {
     if (used_ == 0) return;
     if (--used_ == 0) {
-        free_.assign(1, {0, 0, size_, size_});  // empty again: no fragments left
+        free_.assign(1, {0, 0, width_, height_});  // empty again: no fragments left
         return;
     }
     free_.push_back(rect);

@@ -1,4 +1,4 @@
-// Places rectangles on a square page and takes them back: free space is a list of rectangles,
+// Places rectangles on a page and takes them back: free space is a list of rectangles,
 // a new one goes into the free rectangle it fits best and the rest is split off, and a returned
 // one is merged with its free neighbours, so a screen that comes back finds its old places.
 #pragma once
@@ -13,18 +13,20 @@ struct PackRect {
 
 class AtlasPacker {
 public:
-    explicit AtlasPacker(int size);
+    explicit AtlasPacker(int size) : AtlasPacker(size, size) {}
+    AtlasPacker(int width, int height);
     // False when no free rectangle can hold width x height.
     bool allocate(int width, int height, PackRect& out);
     void release(const PackRect& rect);
-    int size() const { return size_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     int used() const { return used_; }  // rectangles handed out and not returned
     const std::vector<PackRect>& freeRects() const { return free_; }
 
 private:
     void mergeFree();
 
-    int size_;
+    int width_, height_;
     int used_ = 0;
     std::vector<PackRect> free_;
 };

@@ -40,9 +40,18 @@ void destroyGpuTexture(void* slot) {
     delete gpu;
 }
 
-// Shared pages are as large as the GPU allows, up to this: every picture a screen and the next
-// one use fits on one page, so a frame binds one texture.
+// A shared page is sized for what waits for it, at most this (or the GPU's largest texture):
+// every picture a screen and the next one use fits on one such page, so a frame binds one texture.
 constexpr int kLargestPage = 4096;
+
+int frameBorder(const Texture& picture) {
+    return picture.border() > 0 ? picture.border() : PictureLoader::kBorder;
+}
+
+long long framedArea(const Texture& picture) {
+    const int b = frameBorder(picture);
+    return 1LL * (picture.width() + 2 * b) * (picture.height() + 2 * b);
+}
 
 int largestTexture(SDL_Renderer* sdl) {
     SDL_RendererInfo info{};
@@ -185,8 +194,14 @@ void Renderer::uploadPictures(TextureCache& cache, size_t budget) {
     if (queue.empty()) return;
     // Places first, for every picture in the order asked for, decoded or not: where a picture
     // sits never depends on which worker finished first, so frames replay exactly.
+    long long waiting = 0;  // pixels of the pictures without a place yet
     for (const Ref<Texture>& picture : queue)
-        if (picture->sheet() == picture.get() && !place(*picture)) picture->setFailed();
+        if (picture->sheet() == picture.get()) waiting += framedArea(*picture);
+    for (const Ref<Texture>& picture : queue) {
+        if (picture->sheet() != picture.get()) continue;
+        if (!place(*picture, waiting)) picture->setFailed();
+        waiting -= framedArea(*picture);
+    }
     for (const Ref<Texture>& picture : queue) {
         if (budget == 0) break;
         if (picture->state() == Texture::State::Decoded) uploadSlice(*picture, budget);
@@ -204,12 +219,12 @@ void Renderer::finishPictures(TextureCache& cache) {
     uploadPictures(cache, SIZE_MAX);
 }
 
-bool Renderer::place(Texture& picture) {
-    const int b = picture.border() > 0 ? picture.border() : PictureLoader::kBorder;
+bool Renderer::place(Texture& picture, long long waitingArea) {
+    const int b = frameBorder(picture);
     const int w = picture.width() + 2 * b, h = picture.height() + 2 * b;
     PackRect at;
     bool newPage = false;
-    Ref<AtlasPage> page = atlas_->place(w, h, maxTexture_, at, newPage);
+    Ref<AtlasPage> page = atlas_->place(w, h, maxTexture_, at, newPage, waitingArea);
     if (!page) {
         log("Cannot upload picture \"%s\": larger than the GPU allows", picture.name().c_str());
         return false;

@@ -67,7 +67,8 @@ private:
     SDL_Texture* gpuTexture(const Texture& texture);
     void setBlend(SDL_Texture* texture, BlendMode blend);
     // Gives a picture its place on a page; false (logged) when no page can hold it.
-    bool place(Texture& picture);
+    // waitingArea: its pixels and those of the pictures still to be placed after it.
+    bool place(Texture& picture, long long waitingArea);
     // Sends the next rows of a decoded picture, as many as budget allows (at least one).
     void uploadSlice(Texture& picture, size_t& budget);
     SDL_Texture* pageTexture(Texture& page);

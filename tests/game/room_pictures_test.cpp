@@ -1,8 +1,10 @@
 // Rooms and their pictures on a real (headless) renderer: every screen draws in a handful of
 // draw calls, a room opened before its pictures are decoded opens on time and is complete a few
-// frames later, and a room prefetched from its table shows its pictures on its first frame.
+// frames later, a room prefetched from its table shows its pictures on its first frame, and the
+// title's pictures, asked for before the window opens, are all the title asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/texture.h"
@@ -11,6 +13,7 @@
 #include "game/rooms/rooms.h"
 #include "game/screens/level_screen.h"
 #include "game/screens/main_screen.h"
+#include "game/screens/title_pictures.h"
 #include "game_test_support.h"
 #include "shared_renderer.h"
 
@@ -132,6 +135,35 @@ TEST_F(RoomPicturesTest, APrefetchedRoomShowsEveryTablePictureOnItsFirstFrame) {
     }
     EXPECT_TRUE(roomPictures(0).empty());
     EXPECT_TRUE(roomPictures(8).empty());
+}
+
+TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSound) {
+    for (const int music : {1, 0}) {
+        Music = music;
+        director().replaceScene(engine::Scene::create().get());
+        director().textures().clear();
+        director().replaceScene(MainScreen::createScene().get());
+        std::vector<std::string> asked;
+        for (const auto& picture : director().textures().pendingUploads())
+            asked.push_back(picture->name());
+        std::vector<std::string> known = titlePictures();
+        std::sort(asked.begin(), asked.end());
+        std::sort(known.begin(), known.end());
+        EXPECT_EQ(known, asked) << "music " << music;
+        EXPECT_GT(known.size(), 25u);
+
+        // Asked for ahead, they are all the title waits for: it asks for nothing more.
+        director().replaceScene(engine::Scene::create().get());
+        director().textures().clear();
+        prefetchTitle();
+        const size_t prefetched = director().textures().pendingUploads().size();
+        director().replaceScene(MainScreen::createScene().get());
+        EXPECT_EQ(director().textures().pendingUploads().size(), prefetched) << "music " << music;
+        renderer_->finishPictures(director().textures());
+        drawnFrames(1);
+        EXPECT_EQ(picturesNotDrawable(*scene()), 0) << "music " << music;
+    }
+    Music = 1;
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// Atlas pages are as large as the pictures waiting for them need: a new page fits what waits
+// (with room for packing's waste), never below the smallest side nor above the largest, and an
+// empty page kept from an earlier screen is made again when the next screen needs more.
+#include "engine/render/atlas.h"
+
+#include <gtest/gtest.h>
+
+using engine::Atlas;
+using engine::AtlasPage;
+using engine::PackRect;
+using engine::Ref;
+
+namespace {
+
+TEST(Atlas, ANewPageIsSizedForWhatWaitsWithinItsBounds) {
+    const Atlas atlas(4096);
+    constexpr int kSmall = Atlas::kSmallestPage;
+    struct Case {
+        int w, h;
+        long long waiting;
+        int width, height;
+    } cases[] = {
+        {10, 10, 0, kSmall, kSmall},             // a lone small picture
+        {10, 10, 700LL * 700, 1024, 1024},       // fits the smallest with slack to spare
+        {10, 10, 1000LL * 1000, 2048, 1024},     // no slack left at 1024 x 1024
+        {10, 10, 1389440, 2048, 1024},           // the title's pictures
+        {10, 10, 1300LL * 1300, 2048, 2048},     // more than 2048 x 1024 holds
+        {10, 10, 3000LL * 3000, 4096, 4096},     // more than 4096 x 2048 holds
+        {10, 10, 9000LL * 9000, 4096, 4096},     // never above the largest side
+        {1500, 20, 1500 * 20, 2048, 1024},       // a wide picture fits its page
+        {20, 1500, 20 * 1500, 2048, 2048},       // a tall one too
+        {3000, 3000, 3000LL * 3000, 4096, 4096}  // and one near the largest
+    };
+    for (const Case& c : cases) {
+        const engine::PageSize size = atlas.pageFor(c.w, c.h, c.waiting);
+        EXPECT_EQ(size.width, c.width) << c.w << "x" << c.h << " " << c.waiting;
+        EXPECT_EQ(size.height, c.height) << c.w << "x" << c.h << " " << c.waiting;
+    }
+    const engine::PageSize limited = Atlas(512).pageFor(10, 10, 9000LL * 9000);
+    EXPECT_EQ(limited.width, 512) << "the GPU's limit below the smallest";
+    EXPECT_EQ(limited.height, 512);
+}
+
+TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
+    Atlas atlas(4096);
+    PackRect at;
+    bool newPage = false;
+    Ref<AtlasPage> first = atlas.place(500, 500, 4096, at, newPage, 4 * 500 * 500);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(newPage);
+    EXPECT_EQ(first->width(), 2048);
+    EXPECT_EQ(first->height(), 1024);
+    for (int i = 3; i >= 1; --i) {
+        EXPECT_EQ(atlas.place(500, 500, 4096, at, newPage, i * 500 * 500), first);
+        EXPECT_FALSE(newPage);
+    }
+    Ref<AtlasPage> second = atlas.place(1600, 1600, 4096, at, newPage, 1600 * 1600);
+    EXPECT_TRUE(newPage) << "no room beside the four";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->width(), 2048);
+    EXPECT_EQ(second->height(), 2048);
+    EXPECT_EQ(atlas.pages().size(), 2u);
+
+    // Emptied, one page is kept; a screen needing more gets one page of its size instead.
+    Atlas kept(4096);
+    Ref<AtlasPage> small = kept.place(100, 100, 4096, at, newPage, 100 * 100);
+    small->regionReleased({at.x, at.y, 100, 100});
+    kept.dropEmptyPages();
+    ASSERT_EQ(kept.pages().size(), 1u);
+    Ref<AtlasPage> big = kept.place(100, 100, 4096, at, newPage, 1400LL * 1400);
+    EXPECT_TRUE(newPage);
+    EXPECT_EQ(big->width(), 2048);
+    EXPECT_EQ(big->height(), 2048);
+    EXPECT_EQ(kept.pages().size(), 1u) << "the small empty page is gone";
+}
+
+}  // namespace
