@@ -15,6 +15,7 @@ Audio::~Audio() = default;
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);
     handles_.clear();
+    preloads_.clear();
     if (backend_) {
         backend_->setMusicVolume(musicVolume_);
         backend_->setEffectsVolume(effectsVolume_);
@@ -87,7 +88,13 @@ unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float 
 
 void Audio::preloadEffect(std::string_view file) {
     if (!backend_) return;
-    if (const std::string* path = resolve(file)) backend_->preloadEffect(*path);
+    if (const std::string* path = resolve(file)) preloads_.insert(preloads_.begin(), *path);
+}
+
+void Audio::update() {
+    if (preloads_.empty()) return;
+    if (backend_) backend_->preloadEffect(preloads_.back());
+    preloads_.pop_back();
 }
 
 void Audio::stopEffect(unsigned id) {
@@ -118,6 +125,7 @@ void Audio::reset() {
     handles_.clear();
     reported_.clear();
     paths_.clear();
+    preloads_.clear();
     musicVolume_ = effectsVolume_ = 1;
     if (backend_) {
         backend_->stopAllEffects();

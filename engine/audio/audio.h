@@ -60,9 +60,12 @@ public:
     unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1.0f,
                         float pan = 0.0f, float gain = 1.0f);
     void stopEffect(unsigned id);
-    // Finds and reads an effect now, so its first playing in a frame neither searches the
-    // folders nor reads the file. A missing file is logged as playing it would be.
+    // Finds an effect now and reads it in a later frame, one effect a frame, so its first
+    // playing neither searches the folders nor reads the file, and no frame reads many files.
+    // A missing file is logged as playing it would be.
     void preloadEffect(std::string_view file);
+    // Each frame: reads the next effect waiting to be preloaded.
+    void update();
     void pauseAllEffects();
     void resumeAllEffects();
     void stopAllEffects();
@@ -89,6 +92,7 @@ private:
     // ones are dropped before the list would grow, so it keeps its memory.
     std::vector<std::pair<unsigned, long>> handles_;
     std::unordered_set<std::string> reported_;
+    std::vector<std::string> preloads_;  // paths waiting to be read, the next one last
     unsigned nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;
 };
