@@ -55,6 +55,9 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vec2 corne
     const uint8_t a = byte(color.a);
     // Colours are premultiplied: at no opacity the quad adds nothing, in either blend mode.
     if (a == 0 || !covers(corners, cull_, visible_)) return;
+    // A picture given its place on a page but not yet all uploaded there is left out: until
+    // then its place may still hold what an earlier picture left.
+    if (texture && texture->sheet() != texture && !texture->isDrawable()) return;
     const uint8_t r = byte(color.r * color.a), g = byte(color.g * color.a),
                   b = byte(color.b * color.a);
     // The picture's own rectangle on its page; batches bind the page.

@@ -51,12 +51,19 @@ Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, bool& ne
     return pages_.back();
 }
 
+Ref<AtlasPage> Atlas::addSparePage() {
+    pages_.push_back(makeRef<AtlasPage>(pageSize_, pageSize_));
+    return pages_.back();
+}
+
 void Atlas::dropEmptyPages() {
-    bool keptOne = false;
-    std::erase_if(pages_, [&keptOne](const Ref<AtlasPage>& page) {
-        if (page->pictures() > 0) return false;
-        if (!keptOne) return !(keptOne = true);
-        return true;
+    const AtlasPage* kept = nullptr;
+    for (const Ref<AtlasPage>& page : pages_)
+        if (page->pictures() == 0 &&
+            (!kept || 1LL * page->width() * page->height() > 1LL * kept->width() * kept->height()))
+            kept = page.get();
+    std::erase_if(pages_, [kept](const Ref<AtlasPage>& page) {
+        return page->pictures() == 0 && page.get() != kept;
     });
 }
 

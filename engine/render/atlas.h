@@ -44,7 +44,9 @@ public:
                          long long waitingArea = 0);
     // The size of a new shared page for pictures of waitingArea pixels, the largest w x h.
     PageSize pageFor(int w, int h, long long waitingArea) const;
-    // Lets go of empty pages except one, kept for the next screen.
+    // An empty shared page of the largest size, for the screens to come.
+    Ref<AtlasPage> addSparePage();
+    // Lets go of empty pages except the largest, kept for the next screen.
     void dropEmptyPages();
     const std::vector<Ref<AtlasPage>>& pages() const { return pages_; }
 

@@ -100,6 +100,13 @@ void Renderer::drawFrame() {
         finishPictures(director.textures());
         drewFirstFrame_ = true;
     } else {
+        if (!madeSparePage_) {
+            // The first frame's page is only as large as the first screen needs; the second
+            // frame makes a page of the largest size, which the screens after it share, so
+            // no later frame pays for making one.
+            madeSparePage_ = true;
+            pageTexture(*atlas_->addSparePage());
+        }
         uploadPictures(director.textures(), kUploadBytesPerFrame);
     }
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);

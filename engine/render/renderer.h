@@ -81,6 +81,7 @@ private:
     int maxTexture_ = 0;
     std::unique_ptr<Atlas> atlas_;
     bool drewFirstFrame_ = false;
+    bool madeSparePage_ = false;
 };
 
 }  // namespace engine

@@ -74,4 +74,24 @@ TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
     EXPECT_EQ(kept.pages().size(), 1u) << "the small empty page is gone";
 }
 
+TEST(Atlas, TheSparePageOfTheLargestSizeIsTheEmptyPageKept) {
+    Atlas atlas(4096);
+    PackRect at;
+    bool newPage = false;
+    Ref<AtlasPage> title = atlas.place(100, 100, 4096, at, newPage, 100 * 100);
+    const PackRect titlePlace = at;
+    Ref<AtlasPage> spare = atlas.addSparePage();
+    EXPECT_EQ(spare->width(), 4096);
+    EXPECT_EQ(spare->height(), 4096);
+    // The next screen's pictures go where there is room, and no page is made for them.
+    Ref<AtlasPage> next = atlas.place(3000, 3000, 4096, at, newPage, 3000LL * 3000);
+    EXPECT_FALSE(newPage);
+    EXPECT_EQ(next, spare);
+    next->regionReleased({at.x, at.y, 3000, 3000});
+    title->regionReleased({titlePlace.x, titlePlace.y, 100, 100});
+    atlas.dropEmptyPages();
+    ASSERT_EQ(atlas.pages().size(), 1u);
+    EXPECT_EQ(atlas.pages()[0], spare) << "the largest empty page stays, the small one goes";
+}
+
 }  // namespace
