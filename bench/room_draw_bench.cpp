@@ -90,25 +90,6 @@ std::vector<PlainQuad> visibleQuads(const DrawList& list, int w, int h) {
     return quads;
 }
 
-Ref<Scene> buildRoom(int room) {
-    switch (room) {
-        case 0:
-            return KidsRoom::createScene();
-        case 1:
-            return BedRoom::createScene();
-        case 2:
-            return LivingRoom::createScene();
-        case 3:
-            return Garden::createScene();
-        case 4:
-            return Kitchen::createScene();
-        case 5:
-            return Bathroom::createScene();
-        default:
-            return Toilet::createScene();
-    }
-}
-
 const char* const kRoomNames[] = {"kids",    "bed",      "living", "garden",
                                   "kitchen", "bathroom", "toilet"};
 
@@ -120,7 +101,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     director.files().clearSearchPaths();
     director.files().addSearchPath(TIDY_ASSET_DIR);
     isIphone5 = true;
-    director.runWithScene(buildRoom(room));
+    director.runWithScene(createRoomScene(room + 1));
     Renderer* renderer = Renderer::current();
     SDL_Renderer* sdl = renderer->sdl();
     int w = 0, h = 0;
