@@ -79,11 +79,14 @@ MixerAudio::MixerAudio(int channels)
     : generation_(channels, 0), gain_(channels, 1.0f), panned_(channels, false) {}
 
 MixerAudio::~MixerAudio() {
+#if TIDY_SOUND_THREADS
+    reader_.reset();  // no read may write into a chunk's entry once it is gone
+#endif
     // Nothing may be playing from a chunk or music when it is freed.
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [path, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [path, slot] : chunks_)
+        if (slot.chunk) Mix_FreeChunk(slot.chunk);
     for (auto& [path, music] : music_)
         if (music) Mix_FreeMusic(music);
     gOpen = false;
@@ -128,14 +131,39 @@ void MixerAudio::applyVolume(int channel) {
 }
 
 void MixerAudio::preloadEffect(const std::string& path) {
-    if (chunks_.find(path) == chunks_.end()) chunks_.emplace(path, Mix_LoadWAV(path.c_str()));
+    auto [it, added] = chunks_.try_emplace(path);
+    if (!added) return;  // read already, or being read
+#if TIDY_SOUND_THREADS
+    if (!reader_) reader_ = std::make_unique<EffectReader>();
+    reader_->request(it->first, it->second);
+#else
+    it->second.chunk = Mix_LoadWAV(path.c_str());
+#endif
+}
+
+void MixerAudio::finishReadingAhead() {
+#if TIDY_SOUND_THREADS
+    if (reader_) reader_->waitUntilIdle();
+#endif
+}
+
+Mix_Chunk* MixerAudio::chunkOf(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it == chunks_.end()) {
+        it = chunks_.try_emplace(path).first;
+        it->second.chunk = Mix_LoadWAV(path.c_str());
+        return it->second.chunk;
+    }
+#if TIDY_SOUND_THREADS
+    if (reader_) return reader_->take(it->first, it->second);
+#endif
+    return it->second.chunk;
 }
 
 long MixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan,
                             float gain) {
-    auto it = chunks_.find(path);
-    if (it == chunks_.end()) it = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
-    if (!it->second) return -1;
+    Mix_Chunk* chunk = chunkOf(path);
+    if (!chunk) return -1;
     const int channel = freeChannel();
     // Every channel busy: the sound is dropped, and its handle (generation 0) matches nothing.
     if (channel < 0) return 0;
@@ -150,7 +178,7 @@ long MixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/,
         Mix_SetPanning(channel, left, right);
         panned_[channel] = pan != 0;
     }
-    if (Mix_PlayChannel(channel, it->second, loop ? -1 : 0) < 0) return -1;
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
     unsigned long& generation = generation_[channel];
     generation = (generation + 1) & kGenerationMask;
     if (generation == 0) generation = 1;

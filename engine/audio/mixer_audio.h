@@ -1,6 +1,6 @@
 // The sound device: SDL2_mixer behind the audio interface. Music streams from its file; effects
-// are decoded once per file and played on free mixer channels. Pitch is not supported by
-// SDL2_mixer and is ignored.
+// are decoded once per file (read ahead on a thread of their own where there are threads) and
+// played on free mixer channels. Pitch is not supported by SDL2_mixer and is ignored.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/effect_reader.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -44,6 +45,8 @@ public:
 
     // The mixer channel a handle played on (for tests and diagnostics).
     static int channelOf(long handle) { return static_cast<int>(handle & 0xff); }
+    // Blocks until every effect asked to be read ahead is read (tests and measurements).
+    void finishReadingAhead();
 
 private:
     explicit MixerAudio(int channels);
@@ -54,8 +57,15 @@ private:
     std::vector<unsigned long> generation_;
     std::vector<float> gain_;
     std::vector<bool> panned_;  // a balance other than the centre was set on the channel
-    // Decoded once per path; a failed load is remembered as null so it is not retried.
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    // The decoded effect of the file at path; the effect read by whoever needs it first.
+    Mix_Chunk* chunkOf(const std::string& path);
+
+    // Decoded once per path; a failed load is remembered as null so it is not retried. An entry
+    // is made when its read is asked for and never moves, so a read ahead writes into it.
+    std::unordered_map<std::string, EffectReader::Slot> chunks_;
+#if TIDY_SOUND_THREADS
+    std::unique_ptr<EffectReader> reader_;  // started by the first read ahead
+#endif
     std::unordered_map<std::string, Mix_Music*> music_;
     float effectsVolume_ = 1;
 };

@@ -11,12 +11,14 @@ namespace engine {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 OpeningAudio::OpeningAudio() {
     mixer_ = MixerAudio::open(error_);
+    openerDone_ = true;
 }
 #else
 OpeningAudio::OpeningAudio()
     : opener_([this] {
           mixer_ = MixerAudio::open(error_);
           SDL_TLSCleanup();  // SDL's error text of this thread, which SDL frees only for its own
+          openerDone_ = true;
       }) {}
 #endif
 
@@ -68,7 +70,10 @@ long OpeningAudio::playEffect(const std::string& path, bool loop, float pitch, f
     return d ? d->playEffect(path, loop, pitch, pan, gain) : 0;
 }
 void OpeningAudio::preloadEffect(const std::string& path) {
-    if (MixerAudio* d = deviceIfOpen()) d->preloadEffect(path);
+    // A device that opened while nobody asked for it yet is taken now (joining does not wait);
+    // one that failed is left to the first call that needs it, which says so in the log.
+    if (!opened_ && !(openerDone_ && mixer_)) return;
+    if (MixerAudio* d = device()) d->preloadEffect(path);
 }
 void OpeningAudio::stopEffect(long handle) {
     if (MixerAudio* d = deviceIfOpen()) d->stopEffect(handle);

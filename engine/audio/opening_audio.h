@@ -4,6 +4,7 @@
 // one log line saying why.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -23,7 +24,8 @@ public:
 
     // Waits for the opening; the device, or null when it could not open.
     MixerAudio* device();
-    // Only once the device is open: a preload never waits for the opening.
+    // Only once the device is open: a preload never waits for the opening (one asked for before
+    // is dropped, and its sound read when it first plays).
     void preloadEffect(const std::string& path) override;
 
     bool playMusic(const std::string& path, bool loop) override;
@@ -43,11 +45,13 @@ public:
 private:
     MixerAudio* deviceIfOpen();
 
-    std::thread opener_;
     std::unique_ptr<MixerAudio> mixer_;
     std::string error_;
-    bool opened_ = false;  // the opener has been joined
+    bool opened_ = false;                  // the opener has been joined
+    std::atomic<bool> openerDone_{false};  // the opener has ended; joining it will not wait
     float musicVolume_ = 1, effectsVolume_ = 1;
+    // Last, so what the opener writes is built before it starts.
+    std::thread opener_;
 };
 
 }  // namespace engine

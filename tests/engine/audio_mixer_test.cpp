@@ -1,16 +1,20 @@
 // The SDL2_mixer backend on the dummy audio driver: real decoding and real mixer channels, with
-// handles that tell one playback on a channel from the next.
+// handles that tell one playback on a channel from the next, and effects read ahead on a thread.
 #include "engine/audio/mixer_audio.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "engine/audio/audio.h"
+#include "engine/services/file_locator.h"
 
 namespace fs = std::filesystem;
 using engine::MixerAudio;
@@ -147,6 +151,94 @@ TEST_F(MixerAudioTest, UnreadableFilesAreRefused) {
     }
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_GT(mixer->playEffect(tone, false, 1, 0, 1), 0);
+}
+
+// The game's own effects: MP3s that take a while to decode, so a read ahead is still queued or
+// under way when the first of them plays.
+constexpr const char* kGameEffects[] = {
+    "TapItem.mp3",   "TapButton.mp3", "TitleTap.mp3",       "ViewDone.mp3",        "Sparkle_2.mp3",
+    "Sparkle_3.mp3", "Sparkle_4.mp3", "sparkle.mp3",        "put in dust bin.mp3", "tree tap.mp3",
+    "soap rub.mp3",  "perfume.mp3",   "rock pieces put.mp3"};
+
+std::string gameEffect(const char* name) {
+    return std::string(TIDY_ASSET_DIR) + "/" + name;
+}
+
+TEST_F(MixerAudioTest, ASoundPlayedBeforeItsReadAheadEndsPlaysAtOnce) {
+    const std::string broken = (dir / "broken.wav").string();
+    std::vector<std::string> queued;
+    for (const char* name : kGameEffects) queued.push_back(gameEffect(name));
+    queued.push_back(broken);
+    // Played at once in the order queued: the first is read by the player while the reader
+    // takes on the next ones, which are then under way or done when they play. Played in the
+    // other order: those played first are still queued.
+    for (bool backwards : {false, true}) {
+        for (const std::string& path : queued) mixer->preloadEffect(path);
+        std::vector<std::string> played = queued;
+        if (backwards) std::reverse(played.begin(), played.end());
+        for (const std::string& path : played) {
+            const long h = mixer->playEffect(path, false, 1, 0, 1);
+            if (path == broken) {
+                EXPECT_EQ(h, -1);
+                continue;
+            }
+            ASSERT_GT(h, 0) << path;
+            EXPECT_TRUE(Mix_Playing(MixerAudio::channelOf(h))) << path;
+        }
+        mixer.reset();
+        std::string error;
+        mixer = MixerAudio::open(error);
+        ASSERT_NE(mixer, nullptr) << error;
+    }
+    mixer->preloadEffect(broken);
+    mixer->finishReadingAhead();
+    EXPECT_EQ(mixer->playEffect(broken, false, 1, 0, 1), -1);
+}
+
+TEST_F(MixerAudioTest, AReadAheadPlaysTheSameSamplesAsAReadOnDemand) {
+    const long onDemand = mixer->playEffect(gameEffect("ViewDone.mp3"), false, 1, 0, 1);
+    ASSERT_GT(onDemand, 0);
+    const Mix_Chunk* read = Mix_GetChunk(MixerAudio::channelOf(onDemand));
+    mixer->stopAllEffects();
+    mixer.reset();
+    std::string error;
+    mixer = MixerAudio::open(error);
+    ASSERT_NE(mixer, nullptr) << error;
+    mixer->preloadEffect(gameEffect("ViewDone.mp3"));
+    mixer->finishReadingAhead();
+    const long ahead = mixer->playEffect(gameEffect("ViewDone.mp3"), false, 1, 0, 1);
+    ASSERT_GT(ahead, 0);
+    const Mix_Chunk* readAhead = Mix_GetChunk(MixerAudio::channelOf(ahead));
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(readAhead, nullptr);
+    EXPECT_EQ(readAhead->alen, read->alen);
+}
+
+TEST_F(MixerAudioTest, ADeviceClosedWhileReadingAheadLeavesNothingBehind) {
+    // Under the sanitisers: no read writes into a freed entry, no chunk is leaked.
+    for (int round = 0; round < 3; ++round) {
+        for (const char* name : kGameEffects) mixer->preloadEffect(gameEffect(name));
+        mixer.reset();
+        std::string error;
+        mixer = MixerAudio::open(error);
+        ASSERT_NE(mixer, nullptr) << error;
+    }
+    EXPECT_GT(mixer->playEffect(gameEffect("TapItem.mp3"), false, 1, 0, 1), 0);
+}
+
+TEST_F(MixerAudioTest, TheFrontHasEffectsReadAheadAndPlaysThemAtOnce) {
+    engine::FileLocator files;
+    files.addSearchPath(TIDY_ASSET_DIR);
+    engine::Audio audio(files);
+    MixerAudio* device = mixer.get();
+    audio.setBackend(std::move(mixer));
+    for (int build = 0; build < 3; ++build)  // each screen built asks for the same list again
+        for (const char* name : kGameEffects) audio.preloadEffect(name);
+    EXPECT_NE(audio.playEffect("TapItem.mp3"), 0u);
+    device->finishReadingAhead();
+    for (const char* name : kGameEffects) EXPECT_NE(audio.playEffect(name), 0u) << name;
+    EXPECT_GE(Mix_Playing(-1), 13);
+    audio.setBackend(nullptr);
 }
 
 }  // namespace

@@ -193,4 +193,36 @@ TEST_F(AudioTest, MusicAndVolumesPassThrough) {
     EXPECT_EQ(fresh->calls[1].value, 0.5f);
 }
 
+// Keeps the paths it is asked to read ahead, in order.
+class ReadingAheadAudio : public engine::RecordingAudio {
+public:
+    void preloadEffect(const std::string& path) override {
+        preloaded.push_back(fs::path(path).filename().string());
+    }
+    std::vector<std::string> preloaded;
+};
+
+TEST_F(AudioTest, EachEffectIsReadAheadOncePerBackend) {
+    auto first = std::make_unique<ReadingAheadAudio>();
+    ReadingAheadAudio* reader = first.get();
+    audio().setBackend(std::move(first));
+    // Every screen built asks for its effects again; a missing one is logged once, as playing
+    // it would be.
+    for (int build = 0; build < 3; ++build)
+        for (const char* name : {"pop.wav", "swish.mp3", "absent.wav", "", "pop.wav"})
+            audio().preloadEffect(name);
+    for (int frame = 0; frame < 4; ++frame) audio().update();
+    EXPECT_EQ(reader->preloaded, (std::vector<std::string>{"pop.wav", "swish.mp3"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"Cannot play sound \"absent.wav\": file not found"}));
+
+    // A new backend has read nothing yet.
+    auto second = std::make_unique<ReadingAheadAudio>();
+    reader = second.get();
+    audio().setBackend(std::move(second));
+    audio().preloadEffect("swish.mp3");
+    audio().update();
+    EXPECT_EQ(reader->preloaded, (std::vector<std::string>{"swish.mp3"}));
+}
+
 }  // namespace
