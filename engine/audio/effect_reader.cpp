@@ -7,6 +7,24 @@
 
 #include "engine/audio/audio.h"
 
+namespace engine {
+
+namespace {
+std::mutex gReading;
+}  // namespace
+
+Mix_Chunk* readEffectFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(gReading);
+    return Mix_LoadWAV(path.c_str());
+}
+
+Mix_Music* readMusicFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(gReading);
+    return Mix_LoadMUS(path.c_str());
+}
+
+}  // namespace engine
+
 #if TIDY_SOUND_THREADS
 namespace engine {
 
@@ -43,7 +61,7 @@ Mix_Chunk* EffectReader::take(const std::string& path, Slot& slot) {
     }
     jobs_.erase(queued);
     lock.unlock();
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = readEffectFile(path);
     lock.lock();
     slot.chunk = chunk;
     slot.pending = false;
@@ -64,9 +82,8 @@ void EffectReader::work() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        // The mixer's decoders are set up when the device opens, and a decode converts to the
-        // device's format, which is known by then: both are safe off the main thread.
-        Mix_Chunk* chunk = Mix_LoadWAV(job.path->c_str());
+        // A read converts to the device's format, known since the device opened.
+        Mix_Chunk* chunk = readEffectFile(*job.path);
         lock.lock();
         job.slot->chunk = chunk;
         job.slot->pending = false;

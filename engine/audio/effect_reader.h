@@ -12,8 +12,14 @@
 #include <thread>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
+
+// SDL2_mixer sets up its decoders, without a lock, the first time each kind of file is read, so
+// no two reads may run at once: every read of a sound file, on any thread, goes through these.
+Mix_Chunk* readEffectFile(const std::string& path);
+Mix_Music* readMusicFile(const std::string& path);
 
 class EffectReader {
 public:

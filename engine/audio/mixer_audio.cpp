@@ -94,7 +94,7 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::playMusic(const std::string& path, bool loop) {
     auto it = music_.find(path);
-    if (it == music_.end()) it = music_.emplace(path, Mix_LoadMUS(path.c_str())).first;
+    if (it == music_.end()) it = music_.emplace(path, readMusicFile(path)).first;
     if (!it->second) return false;
     // Halting first keeps Mix_PlayMusic from waiting for a fade to end.
     Mix_HaltMusic();
@@ -137,7 +137,7 @@ void MixerAudio::preloadEffect(const std::string& path) {
     if (!reader_) reader_ = std::make_unique<EffectReader>();
     reader_->request(it->first, it->second);
 #else
-    it->second.chunk = Mix_LoadWAV(path.c_str());
+    it->second.chunk = readEffectFile(path);
 #endif
 }
 
@@ -151,7 +151,7 @@ Mix_Chunk* MixerAudio::chunkOf(const std::string& path) {
     auto it = chunks_.find(path);
     if (it == chunks_.end()) {
         it = chunks_.try_emplace(path).first;
-        it->second.chunk = Mix_LoadWAV(path.c_str());
+        it->second.chunk = readEffectFile(path);
         return it->second.chunk;
     }
 #if TIDY_SOUND_THREADS
