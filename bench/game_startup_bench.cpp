@@ -3,11 +3,16 @@
 // tick and one presented frame) against a minimal SDL program that opens a window and presents
 // once. Each start is a process of its own, spawned in turn, N times each; the clock starts just
 // before the spawn, so loading the program counts. Also the time from the first frame to the end
-// of the process (closing the sound device included).
+// of the process as the desktop runner ends (the window and the sound device left to the end
+// of the process), and the exit with everything closed, as the Android session ends: from the
+// game asking to end to the end of the process, against a minimal SDL program that opens and
+// closes the same sound device, window and renderer.
 //
 //   game_startup_bench [N]        N starts of each (default 15), medians and the ratio
 //   game_startup_bench --game T0 | --minimal T0    one start (what the comparison spawns)
+//   game_startup_bench --game-exit T0 | --minimal-exit T0    one start and closed exit
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -66,7 +71,32 @@ int startMinimal(double t0) {
     return 0;
 }
 
-int startGame(double t0) {
+// As startMinimal with the game's sound device open; the exit closes everything. Prints the
+// moment it starts to end (since t0) and how long its closing took.
+int startMinimalAndClose(double t0) {
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          1024, 768, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) return 1;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    waitForGpu(renderer);
+    const double ending = nowMs();
+    Mix_CloseAudio();
+    const double soundClosed = nowMs();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    std::printf("%.3f %.3f %.3f\n", ending - t0, nowMs() - ending, soundClosed - ending);
+    std::fflush(stdout);
+    return 0;
+}
+
+int startGame(double t0, bool closeAll) {
     using engine::Director;
     engine::setConsoleLog(false);
     // As the desktop runner: the files and the settings first, the title's pictures decoding
@@ -99,6 +129,19 @@ int startGame(double t0) {
     platform->drawFrame();
     waitForGpu(engine::Renderer::current()->sdl());
     const double firstFrame = nowMs() - t0;
+    if (closeAll) {
+        // The end as the Android session ends: the scenes, the sound, then the platform with
+        // the window, the renderer, the sound device and SDL itself.
+        const double ending = nowMs();
+        director.reset();
+        director.audio().setBackend(nullptr);
+        platform.reset();
+        const double closed = nowMs();
+        std::filesystem::remove_all(dataDir);
+        std::printf("%.3f %.3f %.3f\n", ending - t0, closed - ending, 0.0);
+        std::fflush(stdout);
+        return 0;
+    }
     // The end as the desktop runner ends: the scenes and the sound go, the window is left to
     // the end of the process.
     director.reset();
@@ -111,8 +154,10 @@ int startGame(double t0) {
 }
 
 struct Start {
-    double firstFrameMs = 0;
-    double exitMs = 0;  // first frame to the end of the process as the parent sees it
+    double firstFrameMs = 0;  // or, for a closed exit, the moment the exit starts
+    double exitMs = 0;        // from then to the end of the process as the parent sees it
+    double closingMs = 0;     // a closed exit: the closing itself, as the child timed it
+    double soundMs = 0;       // the minimal program's closing of the sound device alone
 };
 
 Start spawnOne(const char* self, const char* mode) {
@@ -141,8 +186,11 @@ Start spawnOne(const char* self, const char* mode) {
     int status = 0;
     waitpid(pid, &status, 0);
     const double ended = nowMs() - t0;
-    start.firstFrameMs = std::strtod(text, nullptr);
+    char* next = text;
+    start.firstFrameMs = std::strtod(next, &next);
     start.exitMs = ended - start.firstFrameMs;
+    start.closingMs = std::strtod(next, &next);
+    start.soundMs = std::strtod(next, &next);
     return start;
 }
 
@@ -156,9 +204,14 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (argc == 3 && std::strcmp(argv[1], "--game") == 0) return startGame(std::atof(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--game") == 0)
+        return startGame(std::atof(argv[2]), false);
     if (argc == 3 && std::strcmp(argv[1], "--minimal") == 0)
         return startMinimal(std::atof(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--game-exit") == 0)
+        return startGame(std::atof(argv[2]), true);
+    if (argc == 3 && std::strcmp(argv[1], "--minimal-exit") == 0)
+        return startMinimalAndClose(std::atof(argv[2]));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     std::vector<double> game, minimal, gameExit, minimalExit;
     for (int i = 0; i < runs; ++i) {
@@ -167,10 +220,22 @@ int main(int argc, char** argv) {
         game.push_back(g.firstFrameMs), gameExit.push_back(g.exitMs);
         minimal.push_back(m.firstFrameMs), minimalExit.push_back(m.exitMs);
     }
+    std::vector<double> gameClosed, gameClosing, minimalClosed, minimalClosing, minimalSound;
+    for (int i = 0; i < runs; ++i) {
+        const Start g = spawnOne("/proc/self/exe", "--game-exit");
+        const Start m = spawnOne("/proc/self/exe", "--minimal-exit");
+        gameClosed.push_back(g.exitMs), gameClosing.push_back(g.closingMs);
+        minimalClosed.push_back(m.exitMs), minimalClosing.push_back(m.closingMs);
+        minimalSound.push_back(m.soundMs);
+    }
     const double g = median(game), m = median(minimal);
     std::printf(
         "start to first frame, median of %d: game %.1f ms, minimal SDL %.1f ms, ratio %.2fx\n"
-        "first frame to process end, median: game %.1f ms, minimal SDL %.1f ms\n",
-        runs, g, m, m > 0 ? g / m : 0.0, median(gameExit), median(minimalExit));
+        "first frame to process end, median: game %.1f ms, minimal SDL %.1f ms\n"
+        "exit closing everything (asking to end to process end), median: game %.1f ms "
+        "(closing %.1f ms), minimal SDL %.1f ms (closing %.1f ms, of which the sound device "
+        "%.1f ms)\n",
+        runs, g, m, m > 0 ? g / m : 0.0, median(gameExit), median(minimalExit), median(gameClosed),
+        median(gameClosing), median(minimalClosed), median(minimalClosing), median(minimalSound));
     return 0;
 }

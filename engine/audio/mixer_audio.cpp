@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace engine {
 
@@ -21,6 +22,9 @@ bool gOpen = false;  // a backend is alive
 // for two buffers to drain when it closes a device (some 60 ms), a wait nobody hears.
 bool gDeviceOpen = false;
 bool gOwnsSdlAudio = false;
+#if TIDY_SOUND_THREADS
+std::thread gCloser;  // closing the device, begun and not yet ended
+#endif
 
 int mixerVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -48,6 +52,23 @@ bool openDevice(std::string& error) {
     return true;
 }
 
+// What is left once the device itself is closed.
+void quitMixer() {
+    Mix_Quit();
+    if (gOwnsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool endClosing() {
+#if TIDY_SOUND_THREADS
+    if (!gCloser.joinable()) return false;
+    gCloser.join();
+    quitMixer();
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error) {
@@ -55,6 +76,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error) {
         error = "the audio device is already open";
         return nullptr;
     }
+    endClosing();  // a closing begun ends before the device opens again
     if (!openDevice(error)) return nullptr;
     // A device kept from an earlier backend starts over as a new one would: its channels were
     // halted (which drops their panning), now none is paused, grown or turned down.
@@ -68,11 +90,27 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error) {
 }
 
 void MixerAudio::closeDevice() {
-    if (gOpen || !gDeviceOpen) return;
+    if (endClosing() || gOpen || !gDeviceOpen) return;
     gDeviceOpen = false;
     if (SDL_WasInit(SDL_INIT_AUDIO)) Mix_CloseAudio();
-    Mix_Quit();
-    if (gOwnsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    quitMixer();
+}
+
+void MixerAudio::beginClosingDevice() {
+#if TIDY_SOUND_THREADS
+    if (gOpen || !gDeviceOpen || gCloser.joinable()) return;
+    gDeviceOpen = false;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {  // closed by SDL_Quit already: only the rest
+        quitMixer();
+        return;
+    }
+    // Channels stop and the device goes silent at once; SDL then sleeps while its last
+    // buffers would play, and joins its own mixing thread.
+    gCloser = std::thread([] {
+        Mix_CloseAudio();
+        SDL_TLSCleanup();  // SDL's error text of this thread, which SDL frees only for its own
+    });
+#endif
 }
 
 MixerAudio::MixerAudio(int channels)

@@ -23,7 +23,13 @@ public:
     static std::unique_ptr<MixerAudio> open(std::string& error);
     // Closes the device a backend left open (SDL then waits for its buffers to drain); for
     // whoever quits SDL. Nothing while a backend is alive. The end of the process needs none.
+    // Finishes a closing begun by beginClosingDevice.
     static void closeDevice();
+    // Starts closing the device on a thread of its own, so SDL's wait for the last buffers to
+    // play out (some 60 ms) passes while the caller closes other things; closeDevice (or the next
+    // open) ends it. Until then no other mixer call may be made. Nothing while a backend is
+    // alive; without threads, closeDevice does it all.
+    static void beginClosingDevice();
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;

@@ -21,10 +21,13 @@ SdlPlatform::~SdlPlatform() {
     // The sound backend and the renderer go before the devices they use.
     Director& director = Director::instance();
     if (audio_ && director.audio().backend() == audio_) director.audio().setBackend(nullptr);
+    // What SDL_Quit would close behind the mixer's back; SDL's wait for the sound device's last
+    // buffers passes on a thread while the renderer and the window close.
+    MixerAudio::beginClosingDevice();
     pacer_.reset();  // its fences belong to the renderer's context
     renderer_.reset();
     SDL_DestroyWindow(window_);
-    MixerAudio::closeDevice();  // what SDL_Quit would close behind the mixer's back
+    MixerAudio::closeDevice();
     SDL_Quit();
 }
 

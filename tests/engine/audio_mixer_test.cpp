@@ -2,6 +2,7 @@
 // handles that tell one playback on a channel from the next, and effects read ahead on a thread.
 #include "engine/audio/mixer_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -239,6 +240,30 @@ TEST_F(MixerAudioTest, TheFrontHasEffectsReadAheadAndPlaysThemAtOnce) {
     for (const char* name : kGameEffects) EXPECT_NE(audio.playEffect(name), 0u) << name;
     EXPECT_GE(Mix_Playing(-1), 13);
     audio.setBackend(nullptr);
+}
+
+TEST_F(MixerAudioTest, ADeviceClosedOnAThreadOfItsOwnOpensAgainAndPlays) {
+    const long playing = mixer->playEffect(tone, true, 1, 0, 1);
+    ASSERT_GT(playing, 0);
+    MixerAudio::beginClosingDevice();  // a backend is alive: nothing happens
+    EXPECT_TRUE(Mix_Playing(MixerAudio::channelOf(playing)));
+
+    // Closed and ended, or closed and opened again before the closing has ended: either way
+    // the device opens afresh and plays (and, under the sanitisers, nothing leaks).
+    for (bool endFirst : {true, false}) {
+        mixer.reset();
+        MixerAudio::beginClosingDevice();
+        if (endFirst) {
+            MixerAudio::closeDevice();
+            EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO)) << "the audio the mixer started is quit";
+        }
+        std::string error;
+        mixer = MixerAudio::open(error);
+        ASSERT_NE(mixer, nullptr) << error;
+        const long h = mixer->playEffect(tone, false, 1, 0, 1);
+        ASSERT_GT(h, 0) << endFirst;
+        EXPECT_TRUE(Mix_Playing(MixerAudio::channelOf(h))) << endFirst;
+    }
 }
 
 }  // namespace
