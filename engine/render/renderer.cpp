@@ -77,6 +77,26 @@ Renderer::Renderer(SDL_Renderer* sdl)
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Vertices of colour 0 add nothing under either blend mode: these quads leave every pixel as it
+// was, wherever they are drawn.
+void Renderer::prepareDrawing(SDL_Texture* texture, int calls, size_t quadsPerCall) {
+    const SDL_Vertex corners[4] = {
+        {{0, 0}, {0, 0, 0, 0}, {0, 0}},
+        {{1, 0}, {0, 0, 0, 0}, {1, 0}},
+        {{0, 1}, {0, 0, 0, 0}, {0, 1}},
+        {{1, 1}, {0, 0, 0, 0}, {1, 1}},
+    };
+    std::vector<int> indices;
+    indices.reserve(quadsPerCall * 6);
+    for (size_t q = 0; q < quadsPerCall; ++q)
+        for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(k);
+    for (int i = 0; i < calls; ++i) {
+        setBlend(texture, i % 2 ? BlendMode::Additive : BlendMode::Normal);
+        SDL_RenderGeometry(sdl_, texture, corners, 4, indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+}
+
 Renderer::~Renderer() {
     if (gCurrent == this) gCurrent = nullptr;
     gAlive.erase(std::remove(gAlive.begin(), gAlive.end(), id_), gAlive.end());
@@ -123,9 +143,15 @@ bool Renderer::prepareFrame(FrameSetting& setting) {
         if (!madeSparePage_) {
             // The first frame's page is only as large as the first screen needs; the second
             // frame makes a page of the largest size, which the screens after it share, so
-            // no later frame pays for making one.
-            madeSparePage_ = true;
+            // no later frame pays for making one. It also prepares every way of drawing, which
+            // the first frame, drawn as soon as it can be, leaves alone.
             pageTexture(*atlas_->addSparePage());
+            // One call as large as the largest frame, and more calls than a frame makes.
+            prepareDrawing(nullptr, 1, DrawList::kQuadsAhead);
+            prepareDrawing(nullptr, 32, 1);
+            for (const Ref<AtlasPage>& page : atlas_->pages())
+                if (SDL_Texture* texture = pageTexture(*page)) prepareDrawing(texture, 2, 1);
+            madeSparePage_ = true;  // from now on each new page is prepared as it is made
         }
         arrived = uploadPictures(director.textures(), kUploadBytesPerFrame);
     }
@@ -313,6 +339,7 @@ SDL_Texture* Renderer::pageTexture(Texture& page) {
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     page.gpu = new GpuTexture{made, id_};
     page.destroyGpu = destroyGpuTexture;
+    if (madeSparePage_) prepareDrawing(made, 2, 1);
     return made;
 }
 

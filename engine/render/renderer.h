@@ -81,6 +81,10 @@ private:
     // and the fade; true when a picture arrived.
     bool prepareFrame(FrameSetting& setting);
     void drawPrepared(const FrameSetting& setting);
+    // Draws quads that change no pixel, with texture (or none), in both blend modes by turns:
+    // the GL driver prepares its programs for these states now rather than in the frame that
+    // first needs them, and SDL's command buffers grow to their size once and for all.
+    void prepareDrawing(SDL_Texture* texture, int calls, size_t quadsPerCall);
     int drawList(const DrawList& list);
     void drawFade(uint8_t opacity, int outputWidth, int outputHeight);
     SDL_Texture* gpuTexture(const Texture& texture);
