@@ -91,6 +91,10 @@ void prepareParticles() {
         for (int n = keptOf(file); n < keepingOf(file); ++n) make(file);
 }
 
+void makeRoomForParticles(Node* screen) {
+    screen->reserveChildren(kSparklesKept + kShowersKept);
+}
+
 void setParticle(Node* parent, Vec2 position, bool isPhaseComplete) {
     if (isPhaseComplete) {
         playSound("ViewDone.mp3");
