@@ -74,7 +74,9 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
 void TextureCache::stage(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         stagedPrefetched_.insert(name);
-        if (cache_.count(name) || stagedTextures_.count(name)) continue;
+        // Pictures in the cache now are staged too: the screen that holds them may be gone,
+        // and they with it, by the time of the prefetch.
+        if (stagedTextures_.count(name)) continue;
         const std::string path = files_.fullPath(name);
         int w = 0, h = 0;
         if (path.empty() || !readPngSize(path, w, h)) continue;  // logged when prefetched
