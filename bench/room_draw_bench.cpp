@@ -2,8 +2,10 @@
 // against plain SDL drawing the same visible quads one texture per picture, one call per quad, as
 // a program without the engine would. Reports the main-thread CPU of each, their ratio, the
 // engine's draw calls and its main-thread heap allocations per frame, and what an empty frame
-// (clear and present) costs, the part of every frame that no drawing can save. Both loops wait for
-// the GPU the same way at the end of each frame.
+// (clear and present) costs, the part of every frame that no drawing can save. An idle room
+// shows nothing new in most frames, which the engine then neither draws nor presents; the
+// frames it does draw are reported apart, against plain SDL too. Both loops wait for the GPU the
+// same way at the end of each frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -21,6 +23,7 @@
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl_platform.h"
 #include "engine/render/renderer.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"
@@ -136,7 +139,9 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     for (const PlainQuad& q : quads) quadTextures.push_back(textures[q.picture]);
     const int quadIndices[6] = {0, 1, 2, 2, 1, 3};
 
-    double engineMs = 0, plainMs = 0, emptyMs = 0;
+    auto* sdlPlatform = dynamic_cast<SdlPlatform*>(bench::platform().get());
+    double engineMs = 0, plainMs = 0, emptyMs = 0, drawnMs = 0;
+    long drawnFrames = 0;
     long allocations = 0, tickAllocations = 0, plainAllocations = 0, driverAllocations = 0;
     int drawCalls = 0;
     for (auto _ : state) {
@@ -144,12 +149,15 @@ void BM_RoomIdleFrame(benchmark::State& state) {
             const double before = bench::threadCpuMs();
             const long allocationsBefore = threadAllocations();
             const long driverBefore = threadDriverAllocations();
+            const long presentsBefore = sdlPlatform->presentedFrames();
             director.tick(kStep);
             tickAllocations += threadAllocations() - allocationsBefore;
             bench::platform()->drawFrame();
             allocations += threadAllocations() - allocationsBefore;
             driverAllocations += threadDriverAllocations() - driverBefore;
-            engineMs += bench::threadCpuMs() - before;
+            const double frameMs = bench::threadCpuMs() - before;
+            engineMs += frameMs;
+            if (sdlPlatform->presentedFrames() != presentsBefore) ++drawnFrames, drawnMs += frameMs;
             bench::finishFrame(sdl);
         }
         drawCalls = bench::platform()->lastDrawCalls();
@@ -186,6 +194,11 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     state.counters["plain_sdl_cpu_ms"] = plainMs / frames;
     state.counters["ratio"] = plainMs > 0 ? engineMs / plainMs : 0;
     state.counters["empty_frame_cpu_ms"] = emptyMs / frames;
+    // The frames that showed something new, drawn and presented: what an animated frame costs.
+    state.counters["frames_drawn_share"] = static_cast<double>(drawnFrames) / frames;
+    const double drawnFrameMs = drawnFrames ? drawnMs / static_cast<double>(drawnFrames) : 0;
+    state.counters["drawn_frame_cpu_ms"] = drawnFrameMs;
+    state.counters["drawn_frame_ratio"] = plainMs > 0 ? drawnFrameMs / (plainMs / frames) : 0;
     // The same ratio with the fixed cost of an empty frame taken from both sides.
     state.counters["ratio_above_empty"] =
         plainMs > emptyMs ? (engineMs - emptyMs) / (plainMs - emptyMs) : 0;

@@ -1,6 +1,7 @@
 #include "engine/core/draw_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/node.h"
 #include "engine/core/texture.h"
@@ -26,6 +27,23 @@ void DrawList::begin(const Transform& canvasToOutput, const Rect& visible) {
     canvasToOutput_ = canvasToOutput;
     visible_ = visible;
     cull_ = true;
+}
+
+// Vertices are compared as bytes, which only works without padding inside them.
+static_assert(sizeof(DrawVertex) == 4 * sizeof(float) + 4);
+
+bool DrawList::drawsAs(const DrawList& other) const {
+    if (vertices_.size() != other.vertices_.size() || indices_ != other.indices_ ||
+        batches_.size() != other.batches_.size())
+        return false;
+    for (size_t i = 0; i < batches_.size(); ++i) {
+        const DrawBatch &a = batches_[i], &b = other.batches_[i];
+        if (a.texture != b.texture || a.blend != b.blend || a.firstIndex != b.firstIndex ||
+            a.indexCount != b.indexCount)
+            return false;
+    }
+    return vertices_.empty() || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                            vertices_.size() * sizeof(DrawVertex)) == 0;
 }
 
 namespace {

@@ -52,6 +52,8 @@ public:
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
+    // Whether both lists draw the same: the same quads, in the same order, from the same pages.
+    bool drawsAs(const DrawList& other) const;
 
 private:
     std::vector<DrawVertex> vertices_;

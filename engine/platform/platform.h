@@ -41,12 +41,13 @@ public:
 
     // Delivers pending window events; never blocks.
     virtual void pollInput(PlatformInput& input) = 0;
-    // Draws the director's scene (with the fade) and presents it.
+    // Draws the director's scene (with the fade) and presents it; a frame that would show just
+    // what the screen shows already is neither drawn nor presented.
     virtual void drawFrame() = 0;
     // Saves the last drawn frame as a PNG.
     virtual bool saveScreenshot(const std::string& path) = 0;
     virtual Size windowSize() const = 0;
-    // Draw calls of the last frame (batches sent to the GPU).
+    // Draw calls of the last frame drawn (batches sent to the GPU).
     virtual int lastDrawCalls() const = 0;
 };
 

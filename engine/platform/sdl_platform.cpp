@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/audio/mixer_audio.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -15,6 +17,8 @@ SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer)
     : window_(window), renderer_(std::move(renderer)) {
     Renderer::setCurrent(renderer_.get());
     pacer_ = std::make_unique<GpuPacer>();
+    readRefreshRate();
+    lastFrameEnd_ = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -71,7 +75,15 @@ void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
             else if (event.key.keysym.sym == SDLK_F11)
                 toggleFullScreen();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_->forgetShownFrame();
+            break;
         case SDL_WINDOWEVENT:
+            // Uncovered, resized, shown again or moved to another display: what the window
+            // showed may be gone, so the next frame is drawn whatever it shows.
+            renderer_->forgetShownFrame();
+            if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) readRefreshRate();
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_LEAVE:
                     if (pressed_) {
@@ -121,10 +133,41 @@ void SdlPlatform::setForeground(bool on, PlatformInput& input) {
 }
 
 void SdlPlatform::drawFrame() {
-    renderer_->drawFrame();
+    if (!renderer_->drawChangedFrame()) {
+        // Nothing new to show: the screen keeps the last frame, and the frame still takes as
+        // long as a present would have made it wait.
+        waitForRefresh();
+        return;
+    }
+    ++presentedFrames_;
     SDL_RenderPresent(renderer_->sdl());
     // Headless nothing else waits for the GPU; in a window the swap usually has already.
     pacer_->framePresented();
+    lastFrameEnd_ = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::waitForRefresh() {
+#ifndef __EMSCRIPTEN__  // the browser calls each frame at its refresh; waiting would only block
+    if (refreshTicks_ == 0) return;  // no display to wait for (headless)
+    const Uint64 due = lastFrameEnd_ + refreshTicks_;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now < due)
+        SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+    lastFrameEnd_ = std::max(due, SDL_GetPerformanceCounter());
+#endif
+}
+
+void SdlPlatform::readRefreshRate() {
+    refreshTicks_ = 0;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_->sdl(), &info) != 0 ||
+        !(info.flags & SDL_RENDERER_PRESENTVSYNC))
+        return;  // presents do not wait for the display, so neither does an unchanged frame
+    SDL_DisplayMode mode{};
+    const int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : 60;
+    refreshTicks_ = SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz);
 }
 
 bool SdlPlatform::saveScreenshot(const std::string& path) {

@@ -1,6 +1,7 @@
 // The SDL side of the platform: the window, its renderer and the input state between polls.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/platform/platform.h"
@@ -28,6 +29,8 @@ public:
     // Frames presented whose drawing the GPU has not finished (at most two; 0 where the
     // platform cannot tell).
     int unfinishedFrames() const;
+    // Frames presented so far; drawFrame presents only frames that show something new.
+    long presentedFrames() const { return presentedFrames_; }
 
     // The sound backend this platform gave the director, taken back when it closes.
     void setInstalledAudio(const AudioBackend* backend) { audio_ = backend; }
@@ -36,6 +39,10 @@ private:
     void handle(const SDL_Event& event, PlatformInput& input);
     void setForeground(bool on, PlatformInput& input);
     void toggleFullScreen();
+    // Holds an unchanged frame, which presents nothing, to the display's refresh, as a present
+    // with vsync would: a host that runs frames back to back is still paced.
+    void waitForRefresh();
+    void readRefreshRate();
 
     SDL_Window* window_;
     std::unique_ptr<Renderer> renderer_;
@@ -44,6 +51,9 @@ private:
     bool pressed_ = false;  // the left button is down: the finger is on the screen
     Vec2 lastPoint_;
     bool foreground_ = true;
+    long presentedFrames_ = 0;
+    uint64_t refreshTicks_ = 0;  // performance-counter ticks a refresh; 0 without vsync
+    uint64_t lastFrameEnd_ = 0;
 };
 
 }  // namespace engine

@@ -77,6 +77,26 @@ Renderer::Renderer(SDL_Renderer* sdl)
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Vertices of colour 0 add nothing under either blend mode: these quads leave every pixel as it
+// was, wherever they are drawn.
+void Renderer::prepareDrawing(SDL_Texture* texture, int calls, size_t quadsPerCall) {
+    const SDL_Vertex corners[4] = {
+        {{0, 0}, {0, 0, 0, 0}, {0, 0}},
+        {{1, 0}, {0, 0, 0, 0}, {1, 0}},
+        {{0, 1}, {0, 0, 0, 0}, {0, 1}},
+        {{1, 1}, {0, 0, 0, 0}, {1, 1}},
+    };
+    std::vector<int> indices;
+    indices.reserve(quadsPerCall * 6);
+    for (size_t q = 0; q < quadsPerCall; ++q)
+        for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(k);
+    for (int i = 0; i < calls; ++i) {
+        setBlend(texture, i % 2 ? BlendMode::Additive : BlendMode::Normal);
+        SDL_RenderGeometry(sdl_, texture, corners, 4, indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+}
+
 Renderer::~Renderer() {
     if (gCurrent == this) gCurrent = nullptr;
     gAlive.erase(std::remove(gAlive.begin(), gAlive.end(), id_), gAlive.end());
@@ -94,30 +114,63 @@ bool Renderer::isAlive(uint64_t id) {
 }
 
 void Renderer::drawFrame() {
+    FrameSetting setting;
+    prepareFrame(setting);
+    drawPrepared(setting);
+}
+
+bool Renderer::drawChangedFrame() {
+    FrameSetting setting;
+    const bool picturesArrived = prepareFrame(setting);
+    if (shownValid_ && !picturesArrived && setting == shownSetting_ && list_.drawsAs(shown_))
+        return false;
+    drawPrepared(setting);
+    std::swap(list_, shown_);  // both keep their memory
+    shownSetting_ = setting;
+    shownValid_ = true;
+    return true;
+}
+
+bool Renderer::prepareFrame(FrameSetting& setting) {
     Director& director = Director::instance();
+    bool arrived = false;
     // Only the first frame waits, for what it draws; later pictures arrive in slices.
     if (!drewFirstFrame_) {
-        finishPictures(director.textures());
+        director.textures().finishDecoding();
+        arrived = uploadPictures(director.textures(), SIZE_MAX);
         drewFirstFrame_ = true;
     } else {
         if (!madeSparePage_) {
             // The first frame's page is only as large as the first screen needs; the second
             // frame makes a page of the largest size, which the screens after it share, so
-            // no later frame pays for making one.
-            madeSparePage_ = true;
+            // no later frame pays for making one. It also prepares every way of drawing, which
+            // the first frame, drawn as soon as it can be, leaves alone.
             pageTexture(*atlas_->addSparePage());
+            // One call as large as the largest frame, and more calls than a frame makes.
+            prepareDrawing(nullptr, 1, DrawList::kQuadsAhead);
+            prepareDrawing(nullptr, 32, 1);
+            for (const Ref<AtlasPage>& page : atlas_->pages())
+                if (SDL_Texture* texture = pageTexture(*page)) prepareDrawing(texture, 2, 1);
+            madeSparePage_ = true;  // from now on each new page is prepared as it is made
         }
-        uploadPictures(director.textures(), kUploadBytesPerFrame);
+        arrived = uploadPictures(director.textures(), kUploadBytesPerFrame);
     }
+    SDL_GetRendererOutputSize(sdl_, &setting.width, &setting.height);
+    const float blackness = std::clamp(director.fadeBlackness(), 0.0f, 1.0f);
+    setting.fade = static_cast<uint8_t>(blackness * 255 + 0.5f);
+    if (const Scene* scene = director.sceneToDraw())
+        collectDrawList(*scene, list_, director.canvasSize(), setting.width, setting.height);
+    else
+        list_.clear();
+    return arrived;
+}
+
+void Renderer::drawPrepared(const FrameSetting& setting) {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    lastDrawCalls_ = 0;
-    if (const Scene* scene = director.sceneToDraw())
-        lastDrawCalls_ = drawTree(*scene, director.canvasSize(), w, h);
-    if (const float blackness = director.fadeBlackness(); blackness > 0) {
-        drawFade(blackness, w, h);
+    lastDrawCalls_ = drawList(list_);
+    if (setting.fade > 0) {
+        drawFade(setting.fade, setting.width, setting.height);
         ++lastDrawCalls_;
     }
 }
@@ -147,9 +200,8 @@ int Renderer::drawList(const DrawList& list) {
     return calls;
 }
 
-void Renderer::drawFade(float blackness, int w, int h) {
-    const auto a = static_cast<uint8_t>(std::clamp(blackness, 0.0f, 1.0f) * 255 + 0.5f);
-    const SDL_Color black{0, 0, 0, a};  // premultiplied: black stays black at any alpha
+void Renderer::drawFade(uint8_t opacity, int w, int h) {
+    const SDL_Color black{0, 0, 0, opacity};  // premultiplied: black stays black at any alpha
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const SDL_Vertex quad[4] = {{{0, 0}, black, {0, 0}},
                                 {{fw, 0}, black, {0, 0}},
@@ -196,9 +248,10 @@ SDL_Texture* Renderer::gpuTexture(const Texture& constTexture) {
     return made;
 }
 
-void Renderer::uploadPictures(TextureCache& cache, size_t budget) {
+bool Renderer::uploadPictures(TextureCache& cache, size_t budget) {
     std::vector<Ref<Texture>>& queue = cache.pendingUploads();
-    if (queue.empty()) return;
+    if (queue.empty()) return false;
+    const size_t fullBudget = budget;
     // Places first, for every picture in the order asked for, decoded or not: where a picture
     // sits never depends on which worker finished first, so frames replay exactly.
     long long waiting = 0;  // pixels of the pictures without a place yet
@@ -219,6 +272,7 @@ void Renderer::uploadPictures(TextureCache& cache, size_t budget) {
         return state != Texture::State::Loading && state != Texture::State::Decoded;
     });
     if (queue.size() != before) atlas_->dropEmptyPages();
+    return budget != fullBudget || queue.size() != before;
 }
 
 void Renderer::finishPictures(TextureCache& cache) {
@@ -285,6 +339,7 @@ SDL_Texture* Renderer::pageTexture(Texture& page) {
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     page.gpu = new GpuTexture{made, id_};
     page.destroyGpu = destroyGpuTexture;
+    if (madeSparePage_) prepareDrawing(made, 2, 1);
     return made;
 }
 

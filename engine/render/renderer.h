@@ -39,6 +39,14 @@ public:
 
     // Clears to black and draws the director's scene and fade to the current target; no present.
     void drawFrame();
+    // The same, for a frame about to be presented, unless it would show just what the screen
+    // shows already (the last frame drawn here: the same quads from the same pages, the same
+    // fade, the same output size, no picture arriving). An idle screen then costs next to
+    // nothing. True when it drew: only then is there something to present.
+    bool drawChangedFrame();
+    // The screen lost what it showed (uncovered, resized, its surface made again): the next
+    // drawChangedFrame draws.
+    void forgetShownFrame() { shownValid_ = false; }
     // Draws root's tree (no clearing) with the canvas stretched over outputWidth x outputHeight.
     // Returns the number of draw calls.
     int drawTree(const class Node& root, Size canvas, int outputWidth, int outputHeight);
@@ -48,8 +56,9 @@ public:
     // Bytes of pixels sent to the atlas pages per frame: a room's pictures arrive over a few
     // frames instead of stalling one.
     static constexpr size_t kUploadBytesPerFrame = 4u << 20;
-    // Puts decoded pictures on pages, up to budget bytes (at least one slice).
-    void uploadPictures(TextureCache& cache, size_t budget);
+    // Puts decoded pictures on pages, up to budget bytes (at least one slice). True when a
+    // picture was sent, finished or failed: what the pages show may have changed.
+    bool uploadPictures(TextureCache& cache, size_t budget);
     // Waits for every picture being decoded and puts them all on pages: the first frame, a
     // screenshot and a render texture show every picture asked for.
     void finishPictures(TextureCache& cache);
@@ -62,8 +71,22 @@ public:
     SDL_Surface* readPixels(int width, int height) const;
 
 private:
+    // What a frame shows besides its quads.
+    struct FrameSetting {
+        int width = 0, height = 0;
+        uint8_t fade = 0;  // the fade's opacity, 0-255
+        bool operator==(const FrameSetting&) const = default;
+    };
+    // Uploads what this frame may, collects the scene into list_ and reads the output's size
+    // and the fade; true when a picture arrived.
+    bool prepareFrame(FrameSetting& setting);
+    void drawPrepared(const FrameSetting& setting);
+    // Draws quads that change no pixel, with texture (or none), in both blend modes by turns:
+    // the GL driver prepares its programs for these states now rather than in the frame that
+    // first needs them, and SDL's command buffers grow to their size once and for all.
+    void prepareDrawing(SDL_Texture* texture, int calls, size_t quadsPerCall);
     int drawList(const DrawList& list);
-    void drawFade(float blackness, int outputWidth, int outputHeight);
+    void drawFade(uint8_t opacity, int outputWidth, int outputHeight);
     SDL_Texture* gpuTexture(const Texture& texture);
     void setBlend(SDL_Texture* texture, BlendMode blend);
     // Gives a picture its place on a page; false (logged) when no page can hold it.
@@ -77,6 +100,9 @@ private:
     uint64_t id_;
     int normalBlend_, additiveBlend_;  // SDL_BlendMode values
     DrawList list_;                    // reused every frame: a steady frame allocates nothing
+    DrawList shown_;                   // what the screen shows, from drawChangedFrame
+    FrameSetting shownSetting_;
+    bool shownValid_ = false;
     int lastDrawCalls_ = 0;
     int maxTexture_ = 0;
     std::unique_ptr<Atlas> atlas_;

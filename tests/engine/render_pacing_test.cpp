@@ -15,18 +15,23 @@ TEST_F(RenderPacingTest, NoMoreThanTwoFramesAreInFlightAfterAnyPresent) {
     ASSERT_NE(sdl, nullptr);
     // Enough full-screen quads that the GPU lags behind a loop that never waits for it.
     auto scene = Scene::create();
+    Sprite* moving = nullptr;  // every frame shows something new, so every frame is drawn
     for (int i = 0; i < 60; ++i) {
         Ref<Sprite> s = Sprite::create("white.png");
         s->setPosition(512, 384);
         s->setScale(16);
         s->setOpacity(8);
         scene->addChild(s.get());
+        moving = s.get();
     }
     director().runWithScene(scene);
     director().tick(1.0f / 60);
     int most = 0;
     for (int frame = 0; frame < 12; ++frame) {
+        moving->setPosition(512 + static_cast<float>(frame), 384);
+        const long presents = sdl->presentedFrames();
         platform_->drawFrame();
+        ASSERT_EQ(sdl->presentedFrames(), presents + 1);
         const int unfinished = sdl->unfinishedFrames();
         most = std::max(most, unfinished);
         EXPECT_LE(unfinished, 2) << "frame " << frame;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "engine/particles/particle_system.h"
@@ -64,14 +63,14 @@ TEST_F(HelpersTest, OneShotSoundsAreNeverStoppedByTheVoiceSwitch) {
 
 TEST_F(HelpersTest, SparkleSoundIsAlwaysTwoThreeOrFour) {
     std::set<std::string> heard;
-    const std::regex sparkle("Sparkle_[234]\\.mp3");
+    const std::set<std::string> sparkles{"Sparkle_2.mp3", "Sparkle_3.mp3", "Sparkle_4.mp3"};
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         director().random().seed(seed * 7919);
         audio().calls.clear();
         setParticle(scene_.get(), {10, 10}, false);
         ASSERT_EQ(audio().count("playEffect"), 1);
         const std::string file = effectsPlayed(audio()).front();
-        ASSERT_TRUE(std::regex_match(file, sparkle)) << file << " at seed " << seed;
+        ASSERT_TRUE(sparkles.count(file)) << file << " at seed " << seed;
         heard.insert(file);
     }
     EXPECT_EQ(heard.size(), 3u);
