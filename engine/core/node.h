@@ -27,6 +27,8 @@ public:
     void removeChild(Node* child);
     void removeFromParent();
     void removeAllChildren();
+    // Makes room for this many children more, so that adding them in play takes no allocation.
+    void reserveChildren(size_t more) { children_.reserve(children_.size() + more); }
     Node* parent() const { return parent_; }
     // Children in drawing order: by local z-order, ties in order of arrival.
     const std::vector<Ref<Node>>& children() const;

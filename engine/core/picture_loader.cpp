@@ -49,15 +49,31 @@ void PictureLoader::startWorkers() {
 }
 
 void PictureLoader::request(const std::string& name, const std::string& path, bool urgent) {
+    request(Job{name, path}, urgent);
+}
+
+void PictureLoader::request(Job&& job, bool urgent) {
     startWorkers();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (urgent)
-            jobs_.push_front({name, path});
+            jobs_.insert(jobs_.begin(), std::move(job));
         else
-            jobs_.push_back({name, path});
+            jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
+}
+
+void PictureLoader::reserve(size_t moreJobs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.reserve(jobs_.size() + moreJobs);
+}
+
+// The caller holds the lock (or there are no threads).
+PictureLoader::Job PictureLoader::takeFirstJob() {
+    Job job = std::move(jobs_.front());
+    jobs_.erase(jobs_.begin());
+    return job;
 }
 
 void PictureLoader::work() {
@@ -68,8 +84,7 @@ void PictureLoader::work() {
             SDL_TLSCleanup();  // SDL's error text of this thread, which SDL frees only for its own
             return;
         }
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        Job job = takeFirstJob();
         ++busy_;
         lock.unlock();
         Decoded d = decode(job);
@@ -83,8 +98,7 @@ void PictureLoader::work() {
 void PictureLoader::takeFinished(std::vector<Decoded>& out) {
 #if !TIDY_PICTURE_THREADS
     for (int i = 0; i < kDecodesPerFrame && !jobs_.empty(); ++i) {
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        Job job = takeFirstJob();
         finished_.push_back(decode(job));
     }
 #endif
@@ -99,8 +113,7 @@ void PictureLoader::waitUntilIdle() {
     done_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 #else
     while (!jobs_.empty()) {
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        Job job = takeFirstJob();
         finished_.push_back(decode(job));
     }
 #endif

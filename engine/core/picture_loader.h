@@ -5,7 +5,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,6 +33,10 @@ public:
         std::string error;
     };
 
+    struct Job {
+        std::string name, path;
+    };
+
     PictureLoader() = default;
     ~PictureLoader();  // drops what is left and joins the workers
     PictureLoader(const PictureLoader&) = delete;
@@ -41,6 +44,11 @@ public:
 
     // Queues a decode of the file at path; urgent ones go before those asked for ahead of need.
     void request(const std::string& name, const std::string& path, bool urgent);
+    // The same, taking a job made ahead: queues it without going to the heap once reserve()
+    // has made room for it.
+    void request(Job&& job, bool urgent);
+    // Makes room for this many more queued jobs.
+    void reserve(size_t moreJobs);
     // Moves the finished pictures into out (the caller owns their pixels). Without threads,
     // decodes up to kDecodesPerFrame first.
     void takeFinished(std::vector<Decoded>& out);
@@ -52,17 +60,15 @@ public:
     size_t outstanding() const;
 
 private:
-    struct Job {
-        std::string name, path;
-    };
     void startWorkers();
+    Job takeFirstJob();
     void work();
     static Decoded decode(const Job& job);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // a job was queued, or stop
     std::condition_variable done_;  // a job finished
-    std::deque<Job> jobs_;
+    std::vector<Job> jobs_;  // in the order they are decoded; a vector keeps its room
     std::vector<Decoded> finished_;
     int busy_ = 0;  // jobs being decoded right now
     bool stopping_ = false;

@@ -51,9 +51,56 @@ void TextureCache::add(const std::string& name, Ref<Texture> texture) {
 void TextureCache::prefetch(const std::vector<std::string>& names) {
     prefetched_.clear();
     for (const std::string& name : names) {
-        prefetched_.insert(name);
-        if (!cache_.count(name)) cache_[name] = request(name, false);
+        if (auto node = stagedPrefetched_.extract(name))
+            prefetched_.insert(std::move(node));
+        else
+            prefetched_.insert(name);
+        if (cache_.count(name)) continue;
+        auto staged = stagedTextures_.extract(name);
+        auto job = stagedJobs_.extract(name);
+        if (!staged || !job) {
+            cache_[name] = request(name, false);
+            continue;
+        }
+        uploads_.push_back(staged.mapped());  // its place on a page follows the requests
+        if (!decoding_.count(name)) {
+            decoding_.insert(stagedDecoding_.extract(name));
+            loader_.request(std::move(job.mapped()), false);
+        }
+        cache_.insert(std::move(staged));
     }
+}
+
+void TextureCache::stage(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        stagedPrefetched_.insert(name);
+        // Pictures in the cache now are staged too: the screen that holds them may be gone,
+        // and they with it, by the time of the prefetch.
+        if (stagedTextures_.count(name)) continue;
+        const std::string path = files_.fullPath(name);
+        int w = 0, h = 0;
+        if (path.empty() || !readPngSize(path, w, h)) continue;  // logged when prefetched
+        stagedTextures_.emplace(name, Texture::loading(name, w, h));
+        stagedJobs_.emplace(name, PictureLoader::Job{name, path});
+        stagedDecoding_.insert(name);
+    }
+    // Room for every staged picture in the lists it will join, and some for what this screen
+    // asks for meanwhile.
+    constexpr size_t kMeanwhile = 64;
+    const size_t more = stagedTextures_.size() + kMeanwhile;
+    cache_.reserve(cache_.size() + more);
+    decoding_.reserve(decoding_.size() + more);
+    prefetched_.reserve(stagedPrefetched_.size() + kMeanwhile);
+    uploads_.reserve(uploads_.size() + more);
+    arrived_.reserve(loader_.outstanding() + more);
+    loader_.reserve(more);
+}
+
+void TextureCache::unstage() {
+    stagedTextures_.clear();
+    stagedJobs_.clear();
+    stagedDecoding_.clear();
+    stagedPrefetched_.clear();
 }
 
 void TextureCache::deliver(PictureLoader::Decoded& d) {
@@ -111,6 +158,7 @@ void TextureCache::clear() {
     loader_.cancelAll();
     decoding_.clear();
     prefetched_.clear();
+    unstage();
     uploads_.clear();
     cache_.clear();
 }

@@ -25,6 +25,13 @@ public:
     // Starts decoding pictures a screen will soon need, and keeps them through the next
     // releaseUnused(). A later prefetch replaces this one.
     void prefetch(const std::vector<std::string>& names);
+    // Does ahead, in a frame that builds a screen, what a later prefetch() of these pictures
+    // would allocate or read from disk (paths, sizes, textures, room in every list), so that
+    // the prefetch, in the frame of a tap, goes to neither. Nothing is decoded or logged yet: a
+    // picture that cannot be staged is requested by the prefetch as usual. What is staged stays
+    // so until prefetched or unstaged.
+    void stage(const std::vector<std::string>& names);
+    void unstage();
     // Main thread, once a frame: hands decoded pixels to their pictures.
     void update();
     // Waits until every picture asked for is decoded and handed over.
@@ -51,6 +58,12 @@ private:
     std::unordered_map<std::string, Ref<Texture>> cache_;  // null entries remember failures
     std::unordered_set<std::string> decoding_;             // requested, not yet handed over
     std::unordered_set<std::string> prefetched_;
+    // Made ahead by stage(), moved into the lists above by prefetch(): entries of the same
+    // kinds, so that moving one goes to no heap.
+    std::unordered_map<std::string, Ref<Texture>> stagedTextures_;
+    std::unordered_map<std::string, PictureLoader::Job> stagedJobs_;
+    std::unordered_set<std::string> stagedDecoding_;
+    std::unordered_set<std::string> stagedPrefetched_;
     std::vector<Ref<Texture>> uploads_;
     std::vector<PictureLoader::Decoded> arrived_;  // reused every frame
     PictureLoader loader_;

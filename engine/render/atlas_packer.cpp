@@ -6,7 +6,12 @@
 namespace engine {
 
 AtlasPacker::AtlasPacker(int width, int height)
-    : width_(width), height_(height), free_{{0, 0, width, height}} {}
+    : width_(width), height_(height) {
+    // Splits and releases add pieces one at a time; room for many, so that placing or
+    // releasing a picture in play does not grow the list.
+    free_.reserve(kFreeRoom);
+    free_.push_back({0, 0, width, height});
+}
 
 bool AtlasPacker::allocate(int w, int h, PackRect& out) {
     if (w <= 0 || h <= 0) return false;

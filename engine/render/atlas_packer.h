@@ -3,6 +3,7 @@
 // one is merged with its free neighbours, so a screen that comes back finds its old places.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,7 @@ private:
 
     int width_, height_;
     int used_ = 0;
+    static constexpr std::size_t kFreeRoom = 512;
     std::vector<PackRect> free_;
 };
 

@@ -49,13 +49,16 @@ ParticleSystem* make(const char* file) {
     return kept.systems.back().system.get();
 }
 
-// A system of this file that shows nothing: one whose screen is gone, or a spent one in this
-// parent (moved to the top of its siblings, as a new one would be).
+// A system of this file that shows nothing: one whose screen is gone (even if it was still
+// showering then), or a spent one in this parent (moved to the top of its siblings, as a new
+// one would be).
 ParticleSystem* reusable(Node* parent, const char* file) {
     for (Kept& k : keep().systems) {
         ParticleSystem* s = k.system.get();
-        if (std::strcmp(k.file, file) != 0 || s->isActive() || s->particleCount() > 0) continue;
+        if (std::strcmp(k.file, file) != 0) continue;
+        // Left behind by its screen: what it still showed went with the screen.
         if (!s->parent()) return s;
+        if (s->isActive() || s->particleCount() > 0) continue;
         if (s->parent() == parent) {
             s->removeFromParent();
             return s;
@@ -89,6 +92,10 @@ void addParticles(Node* parent, const char* file, Vec2 position, float scaleY) {
 void prepareParticles() {
     for (const char* file : {kSparkleFile, kShowerFile})
         for (int n = keptOf(file); n < keepingOf(file); ++n) make(file);
+}
+
+void makeRoomForParticles(Node* screen) {
+    screen->reserveChildren(kSparklesKept + kShowersKept);
 }
 
 void setParticle(Node* parent, Vec2 position, bool isPhaseComplete) {

@@ -27,6 +27,9 @@ void StopSFX();
 void setParticle(engine::Node* parent, engine::Vec2 position, bool isPhaseComplete);
 // Makes the sparkles and the shower ahead, while a screen is built, so none is made in play.
 void prepareParticles();
+// Room among a screen's children for the sparkles and the shower, once its build has added the
+// rest, so that showing them in play grows no list.
+void makeRoomForParticles(engine::Node* screen);
 // A black block under the canvas that hides what a squeezed or shifted layer shows below it.
 void AddBlackPartAtBottom(engine::Node* node);
 // A uniform value in [0, 1) from the game's random source.

@@ -1,6 +1,8 @@
 // The fire-and-forget calls into the host activity, and the banner's room on screen.
 #include "game/bridge/bridge_class.h"
 
+#include <string>
+
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -11,8 +13,14 @@ using namespace engine;
 namespace {
 constexpr float kScaleDuration = 0.5f;
 
-void callHost(const char* method) {
-    Director::instance().host().callStaticVoid(TIDY_HOST_CLASS_PATH, method, "()V");
+// The names are made with the program, so that a call from a tap in play makes no string.
+const std::string kClassPath = TIDY_HOST_CLASS_PATH;
+const std::string kNoArguments = "()V";
+const std::string kOpenUrl = "openURL", kRequestInterstitial = "requestNewInterstitial",
+                  kShowInterstitial = "ShowFullScreenAd", kShowVideo = "ShowRewardedVideo";
+
+void callHost(const std::string& method) {
+    Director::instance().host().callStaticVoid(kClassPath, method, kNoArguments);
 }
 
 // The height left above the banner: 75 points are kept for it on tall screens, 90 otherwise.
@@ -23,20 +31,20 @@ float freeHeight(bool landscape) {
 }  // namespace
 
 void BridgeClass::openURL() {
-    callHost("openURL");
+    callHost(kOpenUrl);
 }
 void BridgeClass::RequestFullScreenAd() {
-    callHost("requestNewInterstitial");
+    callHost(kRequestInterstitial);
 }
 void BridgeClass::ShowFullScreenAd() {
-    callHost("ShowFullScreenAd");
+    callHost(kShowInterstitial);
 }
 
 void BridgeClass::ShowRewardedVideo() {
     SettingsStore& settings = Director::instance().settings();
     settings.setBool("isVideoClosed", false);
     settings.flush();
-    callHost("ShowRewardedVideo");
+    callHost(kShowVideo);
 }
 
 void BridgeClass::scaleMyView() {

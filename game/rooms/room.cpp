@@ -11,6 +11,7 @@
 #include "game/app/screen_setup.h"
 #include "game/app/shared_helpers.h"
 #include "game/bridge/bridge_class.h"
+#include "game/rooms/room_pictures.h"
 #include "game/rooms/rooms.h"
 #include "game/screens/level_screen.h"
 
@@ -60,6 +61,8 @@ bool Room::init() {
     preloadSounds();
     scheduleOnce("setTouchRegister", kInputDelay, [this](float) { setTouchRegister(); });
     createHeadUpButtons();
+    makeRoomForParticles(this);
+    stageRooms(content_.nextLevel, content_.nextLevel);  // prefetched at the celebration
     return true;
 }
 

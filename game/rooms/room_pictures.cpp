@@ -12,11 +12,10 @@ RoomContent (*const kTables[])() = {kidsRoomContent, bedRoomContent, livingRoomC
                                     gardenContent,   kitchenContent, bathroomContent,
                                     toiletContent};
 
-}  // namespace
+constexpr int kLevels = static_cast<int>(std::size(kTables));
 
-std::vector<std::string> roomPictures(int level) {
+std::vector<std::string> picturesOf(int level) {
     std::vector<std::string> names;
-    if (level < 1 || level > static_cast<int>(std::size(kTables))) return names;
     const RoomContent c = kTables[level - 1]();
     auto add = [&names](const std::string& name) {
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
@@ -29,6 +28,24 @@ std::vector<std::string> roomPictures(int level) {
         for (const auto& s : *dust) add(s.picture);
     for (const auto& s : c.scenery) add(s.picture);
     return names;
+}
+
+}  // namespace
+
+const std::vector<std::string>& roomPictures(int level) {
+    static const std::vector<std::string> kNone;
+    static const std::vector<std::vector<std::string>> kLists = [] {
+        std::vector<std::vector<std::string>> lists;
+        for (int level = 1; level <= kLevels; ++level) lists.push_back(picturesOf(level));
+        return lists;
+    }();
+    return level >= 1 && level <= kLevels ? kLists[level - 1] : kNone;
+}
+
+void stageRooms(int first, int last) {
+    engine::TextureCache& textures = engine::Director::instance().textures();
+    textures.unstage();
+    for (int level = first; level <= last; ++level) textures.stage(roomPictures(level));
 }
 
 void prefetchRoom(int level) {

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
-// Every picture of level 1..7's table, each once; empty for any other number.
-std::vector<std::string> roomPictures(int level);
-// Starts decoding those pictures ahead of the room.
+// Every picture of level 1..7's table, each once; empty for any other number. The lists are
+// made on the first call and kept.
+const std::vector<std::string>& roomPictures(int level);
+// Readies, in the frame that builds a screen, a later prefetchRoom() of any level from first to
+// last, so that the prefetch, in the frame of a tap, goes to neither the heap nor the disk.
+// Replaces what was readied before.
+void stageRooms(int first, int last);
+// Starts decoding level's pictures ahead of the room.
 void prefetchRoom(int level);

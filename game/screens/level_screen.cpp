@@ -79,6 +79,8 @@ bool LevelScreen::init() {
     prepareTouchRegister();
     preloadSounds();
     scheduleOnce("setTouchRegister", kInputDelay, [this](float) { setTouchRegister(); });
+    makeRoomForParticles(this);
+    stageRooms(1, kLevels);  // whichever tile is tapped, its room is prefetched at once
     return true;
 }
 

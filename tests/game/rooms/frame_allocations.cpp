@@ -4,12 +4,21 @@
 // so this is a program of its own, and not built with the sanitisers, which replace malloc too.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/alloc_counter.h"
 #include "engine/audio/audio.h"
 #include "engine/core/draw_list.h"
+#include "engine/core/log.h"
+#include "engine/render/atlas_packer.h"
+#include "engine/services/host_calls.h"
+#include "game/app/globals.h"
+#include "game/app/shared_helpers.h"
+#include "game/bridge/bridge_class.h"
+#include "game/screens/level_screen.h"
 #include "room_fixture.h"
 
 namespace {
@@ -93,5 +102,146 @@ TEST_P(PlayAllocations, NoneWhenTouchesTurnOnNorWhenASoundFirstPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, PlayAllocations, ::testing::Range(1, 8));
+
+// A host that answers nothing and logs nothing: what is counted is the game's side of a call.
+class SilentHost : public engine::HostCalls {
+public:
+    void callStaticVoid(const std::string&, const std::string&, const std::string&) override {}
+};
+
+// The moments of play that come once in a while (a sparkle, a button's call to the host, the
+// celebration and the next room's prefetch) go to the heap no more than idling does. Sounds
+// and host calls go nowhere, so that only the game's side is counted.
+class MomentAllocations : public RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        recording_ = director().audio().takeBackend();
+        director().audio().setBackend(std::make_unique<SilentAudio>());
+        director().setHost(std::make_unique<SilentHost>());
+        // Room in the test's log capture for the lines of a moment.
+        for (int i = 0; i < 64; ++i) engine::log("room for a line");
+        logs().clear();
+    }
+    void TearDown() override {
+        director().audio().setBackend(std::move(recording_));
+        RoomFixture::TearDown();
+    }
+    // Allocations of the moment, less those of the test's log capture, which keeps each line
+    // too long for a short string in a string of its own (the game's log makes none).
+    long allocationsOf(const std::function<void()>& moment) {
+        logs().clear();
+        const long before = threadAllocations();
+        moment();
+        long made = threadAllocations() - before;
+        for (const std::string& line : logs().lines()) made -= line.size() > std::string().capacity();
+        return made;
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            RoomFixture::frames(1);
+            list_.clear();
+            engine::collectDrawList(*director().runningScene(), list_, {1024, 768}, 1024, 768);
+        }
+    }
+    static void complete(Room& room) {
+        const RoomContent& c = room.content();
+        room.ItemCount = static_cast<int>(c.dustbinItems.size());
+        room.BoxItemCount = static_cast<int>(c.fixItems.size());
+        room.WhiteDustCount = static_cast<int>(c.whiteDust.size());
+        room.WallDustCount = static_cast<int>(c.wallDust.size());
+        room.FloorDustCount = static_cast<int>(c.floorDust.size());
+    }
+
+    std::unique_ptr<engine::AudioBackend> recording_;
+    engine::DrawList list_;
+};
+
+class RoomMoments : public MomentAllocations, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoomMoments, NoneInASparkleAHostCallOrTheCelebration) {
+    const int level = GetParam();
+    // The room before it is finished and left while its shower still falls: the kept shower
+    // goes with that room's scene, still showing.
+    Room& before = openReady(level == 1 ? 7 : level - 1);
+    complete(before);
+    before.LevelComplete();
+    frames(60);
+    Room& room = openReady(level);
+    director().textures().finishDecoding();
+    frames(60);
+
+    struct Moment {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Moment> moments = {
+        {"eight sparkles at once",
+         [&] {
+             for (int i = 0; i < 8; ++i)
+                 setParticle(&room, {200.0f + 60 * i, 300}, false);
+         }},
+        {"the sparkles' frames", [&] { frames(90); }},
+        {"the head-up buttons' host calls",
+         [] {
+             BridgeClass::ShowFullScreenAd();
+             BridgeClass::RequestFullScreenAd();
+             BridgeClass::openURL();
+         }},
+        {"the celebration and the next room's prefetch",
+         [&] {
+             complete(room);
+             room.LevelComplete();
+         }},
+        {"the shower's frames", [&] { frames(300); }},
+    };
+    for (const Moment& moment : moments)
+        EXPECT_EQ(allocationsOf(moment.run), 0) << moment.name << ", level " << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomMoments, ::testing::Range(1, 8));
+
+// Whichever tile is tapped, the tap (its sparkle, the room's prefetch, the redirect's timer)
+// and the frames up to the room's build make nothing new.
+class LevelTileMoments : public MomentAllocations, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelTileMoments, NoneWhenATileIsTapped) {
+    engine::Ref<engine::Scene> scene = LevelScreen::createScene();
+    runScene(scene.get());
+    auto* screen = dynamic_cast<LevelScreen*>(scene->children().front().get());
+    ASSERT_TRUE(screen);
+    advance(2.5f);  // touches on
+    director().textures().finishDecoding();
+    frames(10);
+    const engine::Vec2 tile = centreOf(*screen->LevelTiles[GetParam() - 1]);
+    EXPECT_EQ(allocationsOf([&] {
+                  down(tile);
+                  frames(1);
+                  up(tile);
+                  frames(20);  // the redirect builds the room at 0.5 s
+              }),
+              0)
+        << "level " << GetParam();
+    EXPECT_EQ(whichLevel, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTile, LevelTileMoments, ::testing::Range(1, 8));
+
+// Placing and releasing pictures on a page, as rooms come and go, does not grow its list of
+// free pieces.
+TEST(AtlasPackerAllocations, NoneWhenPicturesArePlacedAndReleased) {
+    engine::AtlasPacker packer(2048, 2048);
+    std::vector<engine::PackRect> placed(120);
+    const long before = threadAllocations();
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < placed.size(); ++i)
+            ASSERT_TRUE(packer.allocate(30 + static_cast<int>(i % 7) * 11,
+                                        20 + static_cast<int>(i % 5) * 13, placed[i]));
+        // Every other one first, so that the pieces cannot merge at once.
+        for (size_t i = 0; i < placed.size(); i += 2) packer.release(placed[i]);
+        for (size_t i = 1; i < placed.size(); i += 2) packer.release(placed[i]);
+    }
+    EXPECT_EQ(threadAllocations() - before, 0);
+}
 
 }  // namespace
