@@ -49,7 +49,14 @@ struct Pool {
 };
 
 Pool& pool() {
-    static Pool* p = new Pool;  // outlives every static that may hold an action
+    // Outlives every static that may hold an action. Every size starts with a chunk (half a
+    // megabyte in all), so the first action of a kind, in whatever tap, takes nothing from the
+    // heap.
+    static Pool* p = [] {
+        auto* made = new Pool;
+        for (std::size_t cls = 0; cls < kClasses; ++cls) made->refill(cls);
+        return made;
+    }();
     return *p;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ IntervalPtr fadeOut(float duration);
 IntervalPtr fadeTo(float duration, uint8_t opacity);
 IntervalPtr delayTime(float duration);
 // Moves through the points on a cardinal spline (tension 0 is Catmull-Rom).
-IntervalPtr cardinalSplineTo(float duration, std::vector<Vec2> points, float tension);
+IntervalPtr cardinalSplineTo(float duration, std::initializer_list<Vec2> points, float tension);
 // Runs the inner action's progress through an elastic overshoot that settles at the end.
 IntervalPtr easeElasticOut(IntervalPtr inner, float period);
 

@@ -1,5 +1,6 @@
 // The cardinal-spline move and the elastic-out easing.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -11,21 +12,29 @@ namespace {
 
 class CardinalSplineAction : public IntervalAction {
 public:
-    CardinalSplineAction(float d, std::vector<Vec2> points, float tension)
-        : IntervalAction(d), points_(std::move(points)), tension_(tension) {}
+    CardinalSplineAction(float d, std::initializer_list<Vec2> points, float tension)
+        : IntervalAction(d), count_(static_cast<int>(points.size())), tension_(tension) {
+        // A short path is kept in the action itself, so starting one takes nothing from the heap.
+        if (points.size() <= kKeptInside) {
+            std::copy(points.begin(), points.end(), inside_.begin());
+        } else {
+            outside_.assign(points.begin(), points.end());
+        }
+    }
 
     void update(float t) override {
-        if (points_.empty()) return;
-        const int n = static_cast<int>(points_.size());
+        const int n = count_;
+        if (n == 0) return;
+        const Vec2* points = n <= static_cast<int>(kKeptInside) ? inside_.data() : outside_.data();
         if (n == 1 || t >= 1) {
-            target()->setPosition(points_.back());
+            target()->setPosition(points[n - 1]);
             return;
         }
         // Equal time for each of the n - 1 segments.
         const float segment = 1.0f / (n - 1);
         const int i = std::min(n - 2, static_cast<int>(t / segment));
         const float u = (t - segment * i) / segment;
-        auto at = [&](int k) { return points_[std::clamp(k, 0, n - 1)]; };
+        auto at = [&](int k) { return points[std::clamp(k, 0, n - 1)]; };
         target()->setPosition(interpolate(at(i - 1), at(i), at(i + 1), at(i + 2), u));
     }
 
@@ -39,7 +48,10 @@ private:
         return p1 * h1 + p2 * h2 + (p2 - p0) * (s * h3) + (p3 - p1) * (s * h4);
     }
 
-    std::vector<Vec2> points_;
+    static constexpr size_t kKeptInside = 8;
+    std::array<Vec2, kKeptInside> inside_{};
+    std::vector<Vec2> outside_;
+    int count_;
     float tension_;
 };
 
@@ -66,8 +78,8 @@ private:
 
 }  // namespace
 
-IntervalPtr cardinalSplineTo(float d, std::vector<Vec2> points, float tension) {
-    return std::make_unique<CardinalSplineAction>(d, std::move(points), tension);
+IntervalPtr cardinalSplineTo(float d, std::initializer_list<Vec2> points, float tension) {
+    return std::make_unique<CardinalSplineAction>(d, points, tension);
 }
 
 IntervalPtr easeElasticOut(IntervalPtr inner, float period) {

@@ -137,9 +137,17 @@ void collectDrawList(const Node& root, DrawList& out, Size canvas, int outputWid
 
 namespace {
 
+std::vector<Queued> withRoom(size_t count) {
+    std::vector<Queued> list;
+    list.reserve(count);
+    return list;
+}
+
 void fill(const Node& root, DrawList& out) {
-    // Reused between frames: a steady frame allocates nothing.
-    static std::vector<Queued> plain, global;
+    // Reused between frames, with room for the busiest screen's nodes from the start, so no
+    // frame of play grows them.
+    static std::vector<Queued> plain = withRoom(DrawList::kQuadsAhead),
+                               global = withRoom(DrawList::kQuadsAhead);
     plain.clear();
     global.clear();
     visit(root, out.canvasToOutput(), plain, global);

@@ -84,6 +84,12 @@ bool MainScreen::init() {
     TouchEndCount = 0;
     prepareTouchRegister();
     scheduleOnce("setTouchRegister", kInputDelay, [this](float) { setTouchRegister(); });
+    // What the taps on the play button and the title show and play is made now, not in the
+    // tap's frame.
+    idleFirework();
+    prepareParticles();
+    preloadSounds();
+    makeRoomForParticles(this);
     return true;
 }
 
@@ -226,9 +232,20 @@ void MainScreen::toggleSound() {
 
 void MainScreen::ParticlePos() {
     playSound("TitleTap.mp3");
+    ParticleSystem* system = idleFirework();
+    system->setPosition(Director::instance().canvasCentre());
+    system->runAction(
+        sequence(callFunc([system] { system->resetSystem(); }),
+                 cardinalSplineTo(2.0f, {{501, 397}, {164, 669}, {891, 624}, {502, 398}}, 1.0f),
+                 callFunc([system] { system->stopSystem(); })));
+}
+
+// The firework made with the screen, so that a tap makes nothing; should the last one still
+// sparkle, one more joins it.
+ParticleSystem* MainScreen::idleFirework() {
+    if (Firework && !Firework->isActive() && Firework->particleCount() == 0) return Firework;
     Ref<ParticleSystem> firework = ParticleSystem::create("ToolCompletion.plist");
-    firework->setPosition(Director::instance().canvasCentre());
-    addChild(firework.get(), 100);
+    addChild(firework.get(), 100);  // the layer owns it; its actions die with it
     firework->setDuration(ParticleSystem::kDurationInfinite);
     firework->setScale(0.3f);
     // White with full variance: every particle gets a colour of its own.
@@ -239,11 +256,8 @@ void MainScreen::ParticlePos() {
     firework->setEndColorVariance(anyColour);
     firework->setTotalParticles(150);
     firework->stopSystem();
-    ParticleSystem* system = firework.get();  // the layer owns it; the actions die with it
-    firework->runAction(
-        sequence(callFunc([system] { system->resetSystem(); }),
-                 cardinalSplineTo(2.0f, {{501, 397}, {164, 669}, {891, 624}, {502, 398}}, 1.0f),
-                 callFunc([system] { system->stopSystem(); })));
+    Firework = firework.get();
+    return Firework;
 }
 
 void MainScreen::onKeyReleased(KeyCode key) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/events/touch.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -27,11 +28,13 @@ public:
     engine::Sprite* MoreGamesButton = nullptr;
     engine::Sprite* ShareButton = nullptr;
     engine::Sprite* SoundButton = nullptr;
+    engine::ParticleSystem* Firework = nullptr;  // the title's, ready for the next tap
 
 private:
     void addDecoration();
     void addPlayButton();
     void addBottomButtons();
+    engine::ParticleSystem* idleFirework();
     void shareTitlePicture();
     void toggleSound();
     void setBottomButtonsVisible(bool visible);

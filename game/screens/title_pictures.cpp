@@ -1,5 +1,6 @@
 #include "game/screens/title_pictures.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/director.h"
@@ -12,7 +13,10 @@ namespace {
 const char* const kFixed[] = {"MS_background.png", "MS_title.png"};
 const char* const kTools[] = {"B_PanelItem3.png", "B_PanelItem4.png", "B_PanelItem5.png"};
 const char* const kButtons[] = {"MS_play-button.png", "MS_rays.png", "more-appss.png", "share.png"};
-const char* const kParticles[] = {"SkyParticle.plist", "SoapBubble.plist"};
+// The sky and the bubbles; the firework of a tap on the title; the sparkles and the shower,
+// made with every screen.
+const char* const kParticles[] = {"SkyParticle.plist", "SoapBubble.plist", "ToolCompletion.plist",
+                                  "ToolCompleteParticle.plist", "PhaseCompleteParticle.plist"};
 
 void addNumbered(std::vector<std::string>& names, const char* pattern, int count) {
     for (int i = 1; i <= count; ++i) {
@@ -35,7 +39,9 @@ std::vector<std::string> titlePictures() {
     engine::ParticleLibrary& particles = engine::Director::instance().particles();
     for (const char* file : kParticles)
         if (const engine::ParticleConfig* config = particles.get(file))
-            if (!config->textureFileName.empty()) names.push_back(config->textureFileName);
+            if (!config->textureFileName.empty() &&
+                std::find(names.begin(), names.end(), config->textureFileName) == names.end())
+                names.push_back(config->textureFileName);
     return names;
 }
 

@@ -200,6 +200,8 @@ TEST_F(MixerAudioTest, AReadAheadPlaysTheSameSamplesAsAReadOnDemand) {
     const long onDemand = mixer->playEffect(gameEffect("ViewDone.mp3"), false, 1, 0, 1);
     ASSERT_GT(onDemand, 0);
     const Mix_Chunk* read = Mix_GetChunk(MixerAudio::channelOf(onDemand));
+    ASSERT_NE(read, nullptr);
+    const Uint32 readLength = read->alen;  // the chunk goes with its device
     mixer->stopAllEffects();
     mixer.reset();
     std::string error;
@@ -210,9 +212,8 @@ TEST_F(MixerAudioTest, AReadAheadPlaysTheSameSamplesAsAReadOnDemand) {
     const long ahead = mixer->playEffect(gameEffect("ViewDone.mp3"), false, 1, 0, 1);
     ASSERT_GT(ahead, 0);
     const Mix_Chunk* readAhead = Mix_GetChunk(MixerAudio::channelOf(ahead));
-    ASSERT_NE(read, nullptr);
     ASSERT_NE(readAhead, nullptr);
-    EXPECT_EQ(readAhead->alen, read->alen);
+    EXPECT_EQ(readAhead->alen, readLength);
 }
 
 TEST_F(MixerAudioTest, ADeviceClosedWhileReadingAheadLeavesNothingBehind) {

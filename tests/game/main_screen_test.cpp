@@ -19,10 +19,13 @@ protected:
         ASSERT_NE(screen_, nullptr);
     }
     void openInput() { advance(2.1f); }
+    // Fireworks emitting now.
     int fireworks() const {
         int n = 0;
-        for (auto& child : screen_->children())
-            n += dynamic_cast<engine::ParticleSystem*>(child.get()) && child->localZOrder() == 100;
+        for (auto& child : screen_->children()) {
+            auto* system = dynamic_cast<engine::ParticleSystem*>(child.get());
+            n += system && child->localZOrder() == 100 && system->isActive();
+        }
         return n;
     }
     std::string soundPicture() const { return screen_->SoundButton->texture()->name(); }
@@ -73,8 +76,9 @@ TEST_F(MainScreenTest, TitleStartsOneFireworkWithinThreeSeconds) {
     EXPECT_EQ(fireworks(), 1);
     EXPECT_EQ(audio().count("playEffect", "TitleTap.mp3"), 1);
     advance(2.1f);
+    EXPECT_EQ(fireworks(), 0) << "the firework stops after its 2 s flight";
     tap(centreOf(*screen_->Title));
-    EXPECT_EQ(fireworks(), 2);
+    EXPECT_EQ(fireworks(), 1);
     EXPECT_EQ(audio().count("playEffect", "TitleTap.mp3"), 2);
 }
 

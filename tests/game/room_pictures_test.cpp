@@ -138,10 +138,13 @@ TEST_F(RoomPicturesTest, APrefetchedRoomShowsEveryTablePictureOnItsFirstFrame) {
 }
 
 TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSound) {
+    const std::string data = dataDir();
     for (const int music : {1, 0}) {
+        // Each round a game started afresh, so nothing made by the last round's title is kept.
+        game().stop();
+        game().start(data);
+        setWindow(768, 1024);
         Music = music;
-        director().replaceScene(engine::Scene::create().get());
-        director().textures().clear();
         director().replaceScene(MainScreen::createScene().get());
         std::vector<std::string> asked;
         for (const auto& picture : director().textures().pendingUploads())

@@ -19,6 +19,7 @@
 #include "game/app/shared_helpers.h"
 #include "game/bridge/bridge_class.h"
 #include "game/screens/level_screen.h"
+#include "game/screens/main_screen.h"
 #include "room_fixture.h"
 
 namespace {
@@ -134,7 +135,8 @@ protected:
         const long before = threadAllocations();
         moment();
         long made = threadAllocations() - before;
-        for (const std::string& line : logs().lines()) made -= line.size() > std::string().capacity();
+        for (const std::string& line : logs().lines())
+            made -= line.size() > std::string().capacity();
         return made;
     }
     void frames(int count) {
@@ -178,8 +180,7 @@ TEST_P(RoomMoments, NoneInASparkleAHostCallOrTheCelebration) {
     const std::vector<Moment> moments = {
         {"eight sparkles at once",
          [&] {
-             for (int i = 0; i < 8; ++i)
-                 setParticle(&room, {200.0f + 60 * i, 300}, false);
+             for (int i = 0; i < 8; ++i) setParticle(&room, {200.0f + 60 * i, 300}, false);
          }},
         {"the sparkles' frames", [&] { frames(90); }},
         {"the head-up buttons' host calls",
@@ -226,6 +227,53 @@ TEST_P(LevelTileMoments, NoneWhenATileIsTapped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTile, LevelTileMoments, ::testing::Range(1, 8));
+
+// The title's taps: the firework of a tap on the title (again once the title answers again,
+// when the first has burnt out) and the play button's sparkle, up to the level screen's build.
+TEST_F(MomentAllocations, NoneWhenTheTitleOrItsPlayButtonIsTapped) {
+    engine::Ref<engine::Scene> scene = MainScreen::createScene();
+    runScene(scene.get());
+    auto* screen = dynamic_cast<MainScreen*>(scene->children().front().get());
+    ASSERT_TRUE(screen);
+    advance(2.5f);  // touches on
+    director().textures().finishDecoding();
+    frames(10);
+    auto tap = [&](const engine::Node& node) {
+        const engine::Vec2 at = centreOf(node);
+        down(at);
+        frames(1);
+        up(at);
+    };
+    struct Moment {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Moment> moments = {
+        {"a tap on the title and its firework's flight",
+         [&] {
+             tap(*screen->Title);
+             frames(200);
+         }},
+        {"the title tapped once more",
+         [&] {
+             tap(*screen->Title);
+             frames(200);
+         }},
+        {"the play button's tap",
+         [&] {
+             tap(*screen->PlayButton);
+             frames(20);  // the level screen is built at 0.5 s
+         }},
+    };
+    for (size_t i = 0; i < moments.size(); ++i) {
+        EXPECT_EQ(allocationsOf(moments[i].run), 0) << moments[i].name;
+        if (i < 2) {  // a tap on the title: the firework flew its path
+            ASSERT_NE(screen->Firework, nullptr);
+            EXPECT_NEAR(screen->Firework->position().x, 502, 0.5) << moments[i].name;
+        }
+    }
+    EXPECT_EQ(screen->Background->numberOfRunningActions(), 1) << "the level screen is on its way";
+}
 
 // Placing and releasing pictures on a page, as rooms come and go, does not grow its list of
 // free pieces.
