@@ -52,17 +52,25 @@ void waitForGpu(SDL_Renderer* r) {
 }
 
 // The first frame's time since t0 goes to stdout, for the comparing parent.
-int startMinimal(double t0) {
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          1024, 768, SDL_WINDOW_HIDDEN);
+// The minimal program's window, its renderer and one presented frame, drawn.
+SDL_Renderer* presentOnce(SDL_Window*& window) {
+    window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                              SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) return 1;
+    if (!renderer) return nullptr;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     waitForGpu(renderer);
+    return renderer;
+}
+
+int startMinimal(double t0) {
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = presentOnce(window);
+    if (!renderer) return 1;
     std::printf("%.3f\n", nowMs() - t0);
     std::fflush(stdout);
     SDL_DestroyRenderer(renderer);
@@ -76,15 +84,9 @@ int startMinimal(double t0) {
 int startMinimalAndClose(double t0) {
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          1024, 768, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = presentOnce(window);
     if (!renderer) return 1;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    waitForGpu(renderer);
     const double ending = nowMs();
     Mix_CloseAudio();
     const double soundClosed = nowMs();

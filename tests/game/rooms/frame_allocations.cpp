@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -155,8 +156,27 @@ protected:
         room.FloorDustCount = static_cast<int>(c.floorDust.size());
     }
 
+    // Runs a screen's scene until it takes touches and shows all its pictures; its layer.
+    template <class Screen>
+    Screen& openScreen(engine::Ref<engine::Scene> scene) {
+        scene_ = std::move(scene);
+        runScene(scene_.get());
+        advance(2.5f);  // touches on
+        director().textures().finishDecoding();
+        frames(10);
+        auto* screen = dynamic_cast<Screen*>(scene_->children().front().get());
+        if (!screen) throw std::runtime_error("the scene does not hold the screen asked for");
+        return *screen;
+    }
+
+    struct Moment {
+        const char* name;
+        std::function<void()> run;
+    };
+
     std::unique_ptr<engine::AudioBackend> recording_;
     engine::DrawList list_;
+    engine::Ref<engine::Scene> scene_;
 };
 
 class RoomMoments : public MomentAllocations, public ::testing::WithParamInterface<int> {};
@@ -173,10 +193,6 @@ TEST_P(RoomMoments, NoneInASparkleAHostCallOrTheCelebration) {
     director().textures().finishDecoding();
     frames(60);
 
-    struct Moment {
-        const char* name;
-        std::function<void()> run;
-    };
     const std::vector<Moment> moments = {
         {"eight sparkles at once",
          [&] {
@@ -207,14 +223,8 @@ INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomMoments, ::testing::Range(1, 8));
 class LevelTileMoments : public MomentAllocations, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelTileMoments, NoneWhenATileIsTapped) {
-    engine::Ref<engine::Scene> scene = LevelScreen::createScene();
-    runScene(scene.get());
-    auto* screen = dynamic_cast<LevelScreen*>(scene->children().front().get());
-    ASSERT_TRUE(screen);
-    advance(2.5f);  // touches on
-    director().textures().finishDecoding();
-    frames(10);
-    const engine::Vec2 tile = centreOf(*screen->LevelTiles[GetParam() - 1]);
+    LevelScreen& screen = openScreen<LevelScreen>(LevelScreen::createScene());
+    const engine::Vec2 tile = centreOf(*screen.LevelTiles[GetParam() - 1]);
     EXPECT_EQ(allocationsOf([&] {
                   down(tile);
                   frames(1);
@@ -231,48 +241,38 @@ INSTANTIATE_TEST_SUITE_P(EveryTile, LevelTileMoments, ::testing::Range(1, 8));
 // The title's taps: the firework of a tap on the title (again once the title answers again,
 // when the first has burnt out) and the play button's sparkle, up to the level screen's build.
 TEST_F(MomentAllocations, NoneWhenTheTitleOrItsPlayButtonIsTapped) {
-    engine::Ref<engine::Scene> scene = MainScreen::createScene();
-    runScene(scene.get());
-    auto* screen = dynamic_cast<MainScreen*>(scene->children().front().get());
-    ASSERT_TRUE(screen);
-    advance(2.5f);  // touches on
-    director().textures().finishDecoding();
-    frames(10);
+    MainScreen& screen = openScreen<MainScreen>(MainScreen::createScene());
     auto tap = [&](const engine::Node& node) {
         const engine::Vec2 at = centreOf(node);
         down(at);
         frames(1);
         up(at);
     };
-    struct Moment {
-        const char* name;
-        std::function<void()> run;
-    };
     const std::vector<Moment> moments = {
         {"a tap on the title and its firework's flight",
          [&] {
-             tap(*screen->Title);
+             tap(*screen.Title);
              frames(200);
          }},
         {"the title tapped once more",
          [&] {
-             tap(*screen->Title);
+             tap(*screen.Title);
              frames(200);
          }},
         {"the play button's tap",
          [&] {
-             tap(*screen->PlayButton);
+             tap(*screen.PlayButton);
              frames(20);  // the level screen is built at 0.5 s
          }},
     };
     for (size_t i = 0; i < moments.size(); ++i) {
         EXPECT_EQ(allocationsOf(moments[i].run), 0) << moments[i].name;
         if (i < 2) {  // a tap on the title: the firework flew its path
-            ASSERT_NE(screen->Firework, nullptr);
-            EXPECT_NEAR(screen->Firework->position().x, 502, 0.5) << moments[i].name;
+            ASSERT_NE(screen.Firework, nullptr);
+            EXPECT_NEAR(screen.Firework->position().x, 502, 0.5) << moments[i].name;
         }
     }
-    EXPECT_EQ(screen->Background->numberOfRunningActions(), 1) << "the level screen is on its way";
+    EXPECT_EQ(screen.Background->numberOfRunningActions(), 1) << "the level screen is on its way";
 }
 
 // Placing and releasing pictures on a page, as rooms come and go, does not grow its list of
