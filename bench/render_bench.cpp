@@ -47,14 +47,16 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     director.runWithScene(scene);
     for (int i = 0; i < 10; ++i) director.tick(1.0f / 60), bench::platform()->drawFrame();
-    const long before = threadAllocations();
+    long allocations = 0;
     for (auto _ : state) {
+        const long before = threadAllocations();
         director.tick(1.0f / 60);
         bench::platform()->drawFrame();
+        allocations += threadAllocations() - before;  // the engine's frame, not the wait below
         bench::finishFrame(Renderer::current()->sdl());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(threadAllocations() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = bench::platform()->lastDrawCalls();
     director.runWithScene(nullptr);
 }
