@@ -4,6 +4,7 @@
 
 #include "engine/audio/mixer_audio.h"
 #include "engine/core/log.h"
+#include "engine/core/sdl_cpu_features.h"
 
 namespace engine {
 
@@ -14,12 +15,14 @@ OpeningAudio::OpeningAudio() {
     openerDone_ = true;
 }
 #else
-OpeningAudio::OpeningAudio()
-    : opener_([this] {
-          mixer_ = MixerAudio::open(error_);
-          SDL_TLSCleanup();  // SDL's error text of this thread, which SDL frees only for its own
-          openerDone_ = true;
-      }) {}
+OpeningAudio::OpeningAudio() {
+    settleSdlCpuFeatures();  // before SDL runs on two threads at once
+    opener_ = std::thread([this] {
+        mixer_ = MixerAudio::open(error_);
+        SDL_TLSCleanup();  // SDL's error text of this thread, which SDL frees only for its own
+        openerDone_ = true;
+    });
+}
 #endif
 
 OpeningAudio::~OpeningAudio() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/picture_file.h"
+#include "engine/core/sdl_cpu_features.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ PictureLoader::Decoded PictureLoader::decode(const Job& job) {
 void PictureLoader::startWorkers() {
 #if TIDY_PICTURE_THREADS
     if (!workers_.empty()) return;
+    settleSdlCpuFeatures();
     // SDL_image sets up its decoders on first use; do it here, once, before any worker runs.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const int count = workerCount();
