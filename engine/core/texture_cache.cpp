@@ -15,15 +15,31 @@ Ref<Texture> TextureCache::get(const std::string& name) {
     return made;
 }
 
+bool TextureCache::locate(const std::string& name, std::string& path, int& width,
+                          int& height) const {
+    if (const PictureSizes::Found* found = sizes_.find(name, files_.revision())) {
+        path = found->path;
+        width = found->width;
+        height = found->height;
+        return true;
+    }
+    path = files_.fullPath(name);
+    return !path.empty() && readPngSize(path, width, height);
+}
+
+void TextureCache::findAhead(std::vector<std::string> names) {
+    sizes_.findAhead(std::move(names), files_);
+}
+
 Ref<Texture> TextureCache::request(const std::string& name, bool urgent) {
-    const std::string path = files_.fullPath(name);
-    if (path.empty()) {
+    std::string path;
+    int w = 0, h = 0;
+    if (!locate(name, path, w, h)) {
+        // Not a PNG, or a broken one: decoded here, so that its failure is logged as it happens.
+        if (!path.empty()) return loadNow(name, path);
         log("Cannot load picture \"%s\": file not found", name.c_str());
         return nullptr;
     }
-    int w = 0, h = 0;
-    // Not a PNG, or a broken one: decoded here, so that its failure is logged as it happens.
-    if (!readPngSize(path, w, h)) return loadNow(name, path);
     Ref<Texture> t = Texture::loading(name, w, h);
     uploads_.push_back(t);  // its place on a page follows the order of the requests
     if (decoding_.insert(name).second) loader_.request(name, path, urgent);
@@ -77,9 +93,9 @@ void TextureCache::stage(const std::vector<std::string>& names) {
         // Pictures in the cache now are staged too: the screen that holds them may be gone,
         // and they with it, by the time of the prefetch.
         if (stagedTextures_.count(name)) continue;
-        const std::string path = files_.fullPath(name);
+        std::string path;
         int w = 0, h = 0;
-        if (path.empty() || !readPngSize(path, w, h)) continue;  // logged when prefetched
+        if (!locate(name, path, w, h)) continue;  // logged when prefetched
         stagedTextures_.emplace(name, Texture::loading(name, w, h));
         stagedJobs_.emplace(name, PictureLoader::Job{name, path});
         stagedDecoding_.insert(name);
@@ -159,6 +175,7 @@ void TextureCache::clear() {
     decoding_.clear();
     prefetched_.clear();
     unstage();
+    sizes_.forget();
     uploads_.clear();
     cache_.clear();
 }

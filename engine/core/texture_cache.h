@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/picture_loader.h"
+#include "engine/core/picture_sizes.h"
 #include "engine/core/texture.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ public:
     // so until prefetched or unstaged.
     void stage(const std::vector<std::string>& names);
     void unstage();
+    // Finds ahead, on a thread, where these pictures are and how large, so that asking for
+    // them later reads nothing from disk in that frame (see PictureSizes).
+    void findAhead(std::vector<std::string> names);
+    PictureSizes& sizes() { return sizes_; }
     // Main thread, once a frame: hands decoded pixels to their pictures.
     void update();
     // Waits until every picture asked for is decoded and handed over.
@@ -53,6 +58,9 @@ private:
     Ref<Texture> request(const std::string& name, bool urgent);
     void deliver(PictureLoader::Decoded& decoded);
     Ref<Texture> loadNow(const std::string& name, const std::string& path);
+    // The file and size of a picture, from what was found ahead or else from the disk. False
+    // when it is not a readable PNG; path is empty when there is no such file.
+    bool locate(const std::string& name, std::string& path, int& width, int& height) const;
 
     const FileLocator& files_;
     std::unordered_map<std::string, Ref<Texture>> cache_;  // null entries remember failures
@@ -66,6 +74,7 @@ private:
     std::unordered_set<std::string> stagedPrefetched_;
     std::vector<Ref<Texture>> uploads_;
     std::vector<PictureLoader::Decoded> arrived_;  // reused every frame
+    PictureSizes sizes_;
     PictureLoader loader_;
 };
 

@@ -48,6 +48,15 @@ void stageRooms(int first, int last) {
     for (int level = first; level <= last; ++level) textures.stage(roomPictures(level));
 }
 
+void findRoomPicturesAhead() {
+    std::vector<std::string> names;
+    for (int level = 1; level <= kLevels; ++level) {
+        const std::vector<std::string>& room = roomPictures(level);
+        names.insert(names.end(), room.begin(), room.end());
+    }
+    engine::Director::instance().textures().findAhead(std::move(names));
+}
+
 void prefetchRoom(int level) {
     engine::Director::instance().textures().prefetch(roomPictures(level));
 }

@@ -12,5 +12,8 @@ const std::vector<std::string>& roomPictures(int level);
 // last, so that the prefetch, in the frame of a tap, goes to neither the heap nor the disk.
 // Replaces what was readied before.
 void stageRooms(int first, int last);
+// Starts finding, on a thread, where every room's pictures are and how large, so that staging,
+// prefetching or building a room later reads nothing from disk.
+void findRoomPicturesAhead();
 // Starts decoding level's pictures ahead of the room.
 void prefetchRoom(int level);

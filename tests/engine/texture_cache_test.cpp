@@ -125,6 +125,37 @@ TEST_F(TextureCacheTest, PicturesNothingUsesAreLetGoExceptThePrefetchedOnes) {
     EXPECT_EQ(cache().pendingUploads().size(), 3u);
 }
 
+// Pictures found ahead are asked for without the disk: a file gone since is still known by its
+// size (its decode then fails, logged once). Missing and broken files are not found ahead, so
+// they are looked for and logged as ever, and what was found no longer holds once the folders
+// change.
+TEST_F(TextureCacheTest, PicturesFoundAheadAreAskedForWithoutTheDisk) {
+    auto blue = [](int, int) { return Rgba{0, 0, 255, 255}; };
+    writePicture(assets_ / "p.png", 6, 4, blue);
+    writePicture(assets_ / "gone.png", 5, 5, blue);
+    writeBytes(assets_ / "garbage.png", std::string(200, 'x'));
+    cache().findAhead({"p.png", "gone.png", "garbage.png", "missing.png"});
+    cache().sizes().waitUntilFound();
+    fs::remove(assets_ / "gone.png");
+
+    Ref<Texture> gone = cache().get("gone.png");
+    ASSERT_TRUE(gone) << "known by what was found, not looked for again";
+    EXPECT_EQ(gone->width(), 5);
+    cache().finishDecoding();
+    EXPECT_EQ(gone->state(), Texture::State::Failed);
+    EXPECT_EQ(logs_.countContaining("\"gone.png\""), 1);
+    for (const char* name : {"missing.png", "garbage.png"}) {
+        EXPECT_FALSE(cache().get(name)) << name;
+        EXPECT_EQ(logs_.countContaining(std::string("\"") + name + "\""), 1) << name;
+    }
+
+    writePicture(overrides_ / "p.png", 3, 2, blue);
+    director().files().addSearchPath(overrides_.string());  // the folders change
+    Ref<Texture> p = cache().get("p.png");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->width(), 3) << "the override, looked for anew";
+}
+
 TEST_F(TextureCacheTest, ResetForgetsPicturesStillBeingDecoded) {
     for (int i = 0; i < 20; ++i)
         writePicture(assets_ / ("p" + std::to_string(i) + ".png"), 64, 64, [](int x, int y) {
