@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kFirstChannels = 32;
+// Room for every sound a whole game plays at once (rubbing, sparkles and the shower overlap past
+// 32), so no tap in play grows the channels, which allocates.
+constexpr int kFirstChannels = 64;
 // A handle keeps the channel in its low 8 bits, so there can be at most 256.
 constexpr int kMaxChannels = 256;
 // Generations stay below 2^23 so a handle fits a positive 32-bit long too.

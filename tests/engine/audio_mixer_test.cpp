@@ -95,14 +95,14 @@ TEST_F(MixerAudioTest, AnOldHandleNeverStopsALaterSoundOnItsChannel) {
 
 TEST_F(MixerAudioTest, EachSoundGetsItsOwnChannelBeyondTheFirstAllocation) {
     std::vector<long> handles;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 80; ++i) {
         handles.push_back(mixer->playEffect(tone, true, 1, 0, 1));
         ASSERT_GT(handles.back(), 0) << i;
     }
-    EXPECT_EQ(Mix_Playing(-1), 40);
-    mixer->stopEffect(handles[35]);
-    EXPECT_EQ(Mix_Playing(-1), 39);
-    EXPECT_FALSE(Mix_Playing(MixerAudio::channelOf(handles[35])));
+    EXPECT_EQ(Mix_Playing(-1), 80);
+    mixer->stopEffect(handles[70]);
+    EXPECT_EQ(Mix_Playing(-1), 79);
+    EXPECT_FALSE(Mix_Playing(MixerAudio::channelOf(handles[70])));
     mixer->stopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
