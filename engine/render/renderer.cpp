@@ -136,8 +136,7 @@ bool Renderer::prepareFrame(FrameSetting& setting) {
     bool arrived = false;
     // Only the first frame waits, for what it draws; later pictures arrive in slices.
     if (!drewFirstFrame_) {
-        director.textures().finishDecoding();
-        arrived = uploadPictures(director.textures(), SIZE_MAX);
+        arrived = finishPictures(director.textures());
         drewFirstFrame_ = true;
     } else {
         if (!madeSparePage_) {
@@ -275,9 +274,9 @@ bool Renderer::uploadPictures(TextureCache& cache, size_t budget) {
     return budget != fullBudget || queue.size() != before;
 }
 
-void Renderer::finishPictures(TextureCache& cache) {
+bool Renderer::finishPictures(TextureCache& cache) {
     cache.finishDecoding();
-    uploadPictures(cache, SIZE_MAX);
+    return uploadPictures(cache, SIZE_MAX);
 }
 
 bool Renderer::place(Texture& picture, long long waitingArea) {

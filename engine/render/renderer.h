@@ -60,8 +60,8 @@ public:
     // picture was sent, finished or failed: what the pages show may have changed.
     bool uploadPictures(TextureCache& cache, size_t budget);
     // Waits for every picture being decoded and puts them all on pages: the first frame, a
-    // screenshot and a render texture show every picture asked for.
-    void finishPictures(TextureCache& cache);
+    // screenshot and a render texture show every picture asked for. True as uploadPictures.
+    bool finishPictures(TextureCache& cache);
     const Atlas& atlas() const { return *atlas_; }
 
     // The window's size in pixels.

@@ -12,8 +12,6 @@ using namespace engine;
 
 namespace {
 constexpr int kParticleZ = 1000;
-constexpr const char* kSparkleFile = "ToolCompleteParticle.plist";
-constexpr const char* kShowerFile = "PhaseCompleteParticle.plist";
 // Kept, made ahead: sparkles can overlap when tasks are done in quick succession. Beyond these,
 // a system is made for the once and goes with its screen.
 constexpr int kSparklesKept = 8;
@@ -74,7 +72,7 @@ int keptOf(const char* file) {
 }
 
 int keepingOf(const char* file) {
-    return std::strcmp(file, kShowerFile) == 0 ? kShowersKept : kSparklesKept;
+    return std::strcmp(file, kShowerParticleFile) == 0 ? kShowersKept : kSparklesKept;
 }
 
 void addParticles(Node* parent, const char* file, Vec2 position, float scaleY) {
@@ -90,7 +88,7 @@ void addParticles(Node* parent, const char* file, Vec2 position, float scaleY) {
 }  // namespace
 
 void prepareParticles() {
-    for (const char* file : {kSparkleFile, kShowerFile})
+    for (const char* file : {kSparkleParticleFile, kShowerParticleFile})
         for (int n = keptOf(file); n < keepingOf(file); ++n) make(file);
 }
 
@@ -103,12 +101,12 @@ void setParticle(Node* parent, Vec2 position, bool isPhaseComplete) {
         playSound("ViewDone.mp3");
         // Flipped upside down so it showers from above the top edge.
         const Vec2 aboveTop = Director::instance().isLandscape() ? Vec2(512, 888) : Vec2(384, 1144);
-        addParticles(parent, kShowerFile, aboveTop, -1);
+        addParticles(parent, kShowerParticleFile, aboveTop, -1);
         return;
     }
     char sound[32];
     std::snprintf(sound, sizeof sound, "Sparkle_%u.mp3",
                   Director::instance().random().next() % 3 + 2);
     playSound(sound);
-    addParticles(parent, kSparkleFile, position, 1);
+    addParticles(parent, kSparkleParticleFile, position, 1);
 }

@@ -25,6 +25,9 @@ void StopSFX();
 // A sparkle and its sound at `position`, or, when a room is complete, the shower over the whole
 // screen with its fanfare (the position is then not used).
 void setParticle(engine::Node* parent, engine::Vec2 position, bool isPhaseComplete);
+// The sparkle's and the shower's particle files.
+inline constexpr const char* kSparkleParticleFile = "ToolCompleteParticle.plist";
+inline constexpr const char* kShowerParticleFile = "PhaseCompleteParticle.plist";
 // Makes the sparkles and the shower ahead, while a screen is built, so none is made in play.
 void prepareParticles();
 // Room among a screen's children for the sparkles and the shower, once its build has added the

@@ -244,7 +244,7 @@ void MainScreen::ParticlePos() {
 // sparkle, one more joins it.
 ParticleSystem* MainScreen::idleFirework() {
     if (Firework && !Firework->isActive() && Firework->particleCount() == 0) return Firework;
-    Ref<ParticleSystem> firework = ParticleSystem::create("ToolCompletion.plist");
+    Ref<ParticleSystem> firework = ParticleSystem::create(kFireworkFile);
     addChild(firework.get(), 100);  // the layer owns it; its actions die with it
     firework->setDuration(ParticleSystem::kDurationInfinite);
     firework->setScale(0.3f);

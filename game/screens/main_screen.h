@@ -13,6 +13,8 @@
 class MainScreen : public MenuScreen {
 public:
     static engine::Ref<engine::Scene> createScene();
+    // The particle file of the title's firework.
+    static constexpr const char* kFireworkFile = "ToolCompletion.plist";
 
     bool init();
     // The title firework.

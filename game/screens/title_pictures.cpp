@@ -6,6 +6,8 @@
 #include "engine/core/director.h"
 #include "engine/particles/particle_library.h"
 #include "game/app/globals.h"
+#include "game/app/shared_helpers.h"
+#include "game/screens/main_screen.h"
 
 namespace {
 
@@ -15,8 +17,9 @@ const char* const kTools[] = {"B_PanelItem3.png", "B_PanelItem4.png", "B_PanelIt
 const char* const kButtons[] = {"MS_play-button.png", "MS_rays.png", "more-appss.png", "share.png"};
 // The sky and the bubbles; the firework of a tap on the title; the sparkles and the shower,
 // made with every screen.
-const char* const kParticles[] = {"SkyParticle.plist", "SoapBubble.plist", "ToolCompletion.plist",
-                                  "ToolCompleteParticle.plist", "PhaseCompleteParticle.plist"};
+const char* const kParticles[] = {"SkyParticle.plist", "SoapBubble.plist",
+                                  MainScreen::kFireworkFile, kSparkleParticleFile,
+                                  kShowerParticleFile};
 
 void addNumbered(std::vector<std::string>& names, const char* pattern, int count) {
     for (int i = 1; i <= count; ++i) {
