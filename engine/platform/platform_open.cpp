@@ -53,7 +53,7 @@ bool reachedNoDisplay(std::string& error) {
 
 std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::string& error) {
     if (options.width <= 0 || options.height <= 0) {
-        error = "cannot open a window: its size must be positive";
+        error = "the window size must be positive";
         return nullptr;
     }
     if (options.headless) {

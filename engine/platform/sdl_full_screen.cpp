@@ -3,8 +3,8 @@
 // covers the screen while it kept its size and place, so the window is moved over the screen
 // by hand there, and given back its place and size after.
 #include <SDL.h>
-#include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11)
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #endif
 
