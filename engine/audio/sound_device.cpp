@@ -299,7 +299,9 @@ bool SoundDevice::mayBePlaying(long handle) const {
 }
 
 void SoundDevice::pauseAllEffects() {
-    if (isOpen()) Mix_Pause(-1);
+    if (!isOpen()) return;
+    MixingPaused paused(lockId_);  // SDL2_mixer 2.6 pauses them unlocked (Mix_Resume locks)
+    Mix_Pause(-1);
 }
 void SoundDevice::resumeAllEffects() {
     if (isOpen()) Mix_Resume(-1);

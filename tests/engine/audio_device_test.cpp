@@ -348,6 +348,7 @@ TEST_P(SoundDeviceTest, ChannelsAreReadAndSetUnderTheMixersLock) {
     const std::vector<std::pair<const char*, std::function<void()>>> calls = {
         {"mayBePlaying", [&] { device->mayBePlaying(h); }},
         {"setEffectsVolume", [&] { device->setEffectsVolume(0.5f); }},
+        {"pauseAllEffects", [&] { device->pauseAllEffects(); }},
     };
     for (const auto& [name, call] : calls) {
         std::atomic<bool> done{false};
