@@ -112,7 +112,7 @@ void Director::applyPendingScene() {
 void Director::tick(float dt) {
     if (ended_) return;
     textures_.update();  // pictures decoded since the last frame
-    audio_.update();     // a sound read ahead of its first playing
+    jobs_.runSerial(2);  // without threads: a few jobs a frame (sounds read ahead, say)
     applyPendingScene();
     ++frames_;
     if (!paused_) {

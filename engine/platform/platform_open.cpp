@@ -3,9 +3,8 @@
 
 #include <cstdlib>
 
-#include "engine/audio/mixer_audio.h"
-#include "engine/audio/opening_audio.h"
 #include "engine/audio/recording_audio.h"
+#include "engine/audio/sound_device.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl_platform.h"
@@ -61,8 +60,8 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         setenv("SDL_AUDIODRIVER", "dummy", 1);  // headless never uses a sound device
     }
     if (!options.headless && displayMissing(error)) return nullptr;
-    // Sound starts on a thread of its own (it opens the audio subsystem itself), while the
-    // window and the renderer open here.
+    // The sound device opens as a job of the pool (it starts the audio subsystem itself), while
+    // the window and the renderer open here.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = sdlError(options.headless ? "cannot start SDL" : "cannot open a window");
         return nullptr;
@@ -71,8 +70,9 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         SDL_Quit();
         return nullptr;
     }
-    std::unique_ptr<OpeningAudio> sound;
-    if (options.sound) sound = std::make_unique<OpeningAudio>();
+    JobPool& jobs = Director::instance().jobs();
+    std::unique_ptr<SoundDevice> sound;
+    if (options.sound) sound = std::make_unique<SoundDevice>(jobs);
     const Uint32 windowFlags =
         SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* window =
@@ -81,7 +81,7 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
     if (!window) {
         error = sdlError("cannot open a window");
         sound.reset();
-        MixerAudio::closeDevice();
+        SoundDevice::finishClosing(jobs);
         SDL_Quit();
         return nullptr;
     }
@@ -94,7 +94,7 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         error = sdlError("cannot create an accelerated renderer");
         SDL_DestroyWindow(window);
         sound.reset();
-        MixerAudio::closeDevice();
+        SoundDevice::finishClosing(jobs);
         SDL_Quit();
         return nullptr;
     }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/mixer_audio.h"
+#include "engine/audio/sound_device.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/platform/gpu_pacer.h"
@@ -23,16 +23,15 @@ SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer,
 }
 
 SdlPlatform::~SdlPlatform() {
-    // The sound backend and the renderer go before the devices they use.
+    // The sound backend and the renderer go before the devices they use. Dropping the sound
+    // device begins its closing, and SDL's wait for its last buffers passes on the job pool
+    // while the renderer and the window close; it has ended before SDL quits.
     Director& director = Director::instance();
     if (audio_ && director.audio().backend() == audio_) director.audio().setBackend(nullptr);
-    // What SDL_Quit would close behind the mixer's back; SDL's wait for the sound device's last
-    // buffers passes on a thread while the renderer and the window close.
-    MixerAudio::beginClosingDevice();
     pacer_.reset();  // its fences belong to the renderer's context
     renderer_.reset();
     SDL_DestroyWindow(window_);
-    MixerAudio::closeDevice();
+    SoundDevice::finishClosing(director.jobs());
     SDL_Quit();
 }
 
