@@ -1,10 +1,11 @@
-"""Generates the whole asset pack: python3 -m assetgen --out DIR [--sheet FILE] [--icon FILE]."""
+"""Generates the whole asset pack: python3 -m assetgen --out DIR [--sheet FILE] [--icon FILE]
+[--webapp DIR]."""
 
 import argparse
 import os
 import sys
 
-from . import contact_sheet, icon, particles, pictures, render, sounds
+from . import contact_sheet, icon, particles, pictures, render, sounds, webapp
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -22,6 +23,9 @@ def main(argv=None):
     ap.add_argument("--manifest", default=os.path.join(REPO, "assets", "manifest.txt"))
     ap.add_argument("--icon", default=os.path.join(REPO, "desktop", "tidy-rooms.png"),
                     help="the desktop icon (not part of the pack); empty for none")
+    ap.add_argument("--webapp", default=webapp.DEFAULT_OUT,
+                    help="the browser build's icons and pictures (not part of the pack); "
+                         "empty for none")
     args = ap.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
 
@@ -36,6 +40,8 @@ def main(argv=None):
         render.save_png(contact_sheet.sheet(pics), args.sheet, opaque=True, colours=256)
     if args.icon:
         render.save_png(icon.icon(), args.icon)
+    if args.webapp:
+        webapp.build(args.webapp)
 
     missing = [n for n in read_manifest(args.manifest)
                if not os.path.exists(os.path.join(args.out, n))]
