@@ -55,8 +55,9 @@ need_packages() {
   apt_update
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
-# gzip, zopfli and brotli make the compressed copies the server sends.
-need_packages emscripten cmake ninja-build chromium dpkg-dev python3 gzip zopfli brotli
+# gzip, zopfli and brotli make the compressed copies the server sends; zopflipng (in zopfli)
+# and python3-pil recompress the pack's PNGs and check their pixels.
+need_packages emscripten cmake ninja-build chromium dpkg-dev python3 python3-pil gzip zopfli brotli
 command -v node >/dev/null || need_packages nodejs
 command -v npm >/dev/null || need_packages npm
 
@@ -179,13 +180,18 @@ opt="${TIDY_WEB_OPT:--O3}"
 case "$opt" in -O1 | -O2 | -O3 | -Os | -Oz) ;; *) echo "web.sh: TIDY_WEB_OPT is one of -O1 -O2 -O3 -Os -Oz" >&2; exit 2 ;; esac
 build="$root/build/web"
 [ "$opt" = "-O3" ] || build="$root/build/web$opt"
-if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$prefix\$" "$build/CMakeCache.txt"; then
+# The pack the page preloads: the game's assets with smaller PNGs, pixel for pixel the same.
+pack="$build-pack"
+/usr/bin/python3 "$root/web/recompress_pack.py" "$root/assets" "$pack"
+if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$prefix\$" "$build/CMakeCache.txt" ||
+  ! grep -q "^TIDY_WEB_PACK:PATH=$pack\$" "$build/CMakeCache.txt"; then
   rm -rf "$build"
   mkdir -p "$root/build"
   # node runs the compiler's checks without its own fetch and without wasm threads.
   PKG_CONFIG_LIBDIR="$pc" emcmake cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DSDL2_DIR="$sdl2_dir" -DTIDY_WEB_PREFIX:INTERNAL="$prefix" -DTIDY_WEB_OPT="$opt" \
+    -DTIDY_WEB_PACK="$pack" \
     -DCMAKE_CXX_FLAGS_RELEASE="$opt -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="$opt -DNDEBUG" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
     -DTIDY_BUILD_TESTS=OFF -DTIDY_BUILD_BENCHMARKS=OFF >"$build.configure.log" 2>&1 ||

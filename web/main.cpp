@@ -43,6 +43,8 @@ void frame() {
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "tidy-rooms: %s\n", message.c_str());
+    // The loading screen says so instead of waiting for a first frame.
+    EM_ASM({ tidyLoader.gameFailed(UTF8ToString($0)); }, message.c_str());
     return 1;
 }
 

@@ -2,7 +2,8 @@
 // 844x390 phone on its side and a 390x844 phone held upright, each at pixel ratios 1 and 2.
 // On each the game's area is the largest 5:3 rectangle, centred, drawn in device pixels, and
 // shows the desktop runner's title scaled; a piece of trash goes in the bin; the upright phone
-// shows the turn picture over the paused game, which goes on where it was once turned.
+// shows the turn picture over the paused game, which goes on where it was once turned. The
+// first touch takes the page to full screen (and the full-screen button away).
 // Each screen's pictures are kept in build/web/screens/ for review.
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -99,8 +100,15 @@ describe('the game on every screen', { concurrency: false }, () => {
             const title = await comparePictures(game.page, shot, desktopTitle, 48, true);
             assert.ok(title.differingShare < scaledTitle.pixels && title.blocksOffShare < scaledTitle.blocks &&
               title.meanDifference < scaledTitle.mean, `the title differs from the desktop's: ${JSON.stringify(title)}`);
+            const fullScreen = () => game.page.evaluate(() => ({
+              button: getComputedStyle(document.getElementById('fullscreen')).display !== 'none',
+              full: !!document.fullscreenElement, asked: tidyApp.state.fullScreenAsked,
+            }));
+            assert.deepEqual(await fullScreen(), { button: true, full: false, asked: 0 });
             await play(game, intoKidsRoom.slice(1).concat(firstTrash));
             await game.waitForLine('item count1');
+            // The first touch took the page to full screen, once; the button has gone.
+            assert.deepEqual(await fullScreen(), { button: false, full: true, asked: 1 });
             assert.deepEqual(game.errors.filter((e) => !e.startsWith('Failed to load resource')), []);
           } finally {
             await context.close();
