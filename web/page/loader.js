@@ -13,7 +13,8 @@ var tidyLoader = (function () {
   var preparation = { compiled: 0.3, instantiated: 0.7, firstFrame: 1 };
   var received = {}, expected = {};
   var retries = [];
-  var state = { progress: 0, failed: '', started: false, playing: false, shownProgress: [] };
+  // times: when each file arrived and each step of the preparation was done (performance.now()).
+  var state = { progress: 0, failed: '', started: false, playing: false, shownProgress: [], times: {} };
 
   function show() {
     var got = 0, want = 0;
@@ -30,6 +31,7 @@ var tidyLoader = (function () {
   }
   state.prepared = 0;
   function prepared(step) {
+    state.times[step] = performance.now();
     state.prepared = Math.max(state.prepared, preparation[step]);
     show();
   }
@@ -41,7 +43,7 @@ var tidyLoader = (function () {
     return new Response(new ReadableStream({
       pull: function (controller) {
         return reader.read().then(function (chunk) {
-          if (chunk.done) { controller.close(); return; }
+          if (chunk.done) { state.times[name] = performance.now(); controller.close(); return; }
           received[name] += chunk.value.byteLength;
           show();
           controller.enqueue(chunk.value);

@@ -43,19 +43,23 @@ const site = await serveSite(siteDir, (path, bytes) => { sent[path] = (sent[path
 const plainSite = await serveSite(minimalDir);
 const browser = await launchBrowser();
 const viewport = { width: 1280, height: 800 };
+const loadCount = Number(process.env.TIDY_MEASURE_LOADS || 7);
 try {
-  const firstFrame = async (url, ready) => {
+  const firstFrame = async (url, ready, after = async () => {}) => {
     const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction(ready, null, { timeout: 60000 });
     const at = await page.evaluate(ready);
+    await after(page);
     await context.close();
     return at;
   };
   const loads = { game: [], minimal: [] };
-  for (let i = 0; i < 5; i++) {
-    loads.game.push(await firstFrame(site.url, () => window.tidyWeb && tidyWeb.state.firstFrameAt));
+  const steps = [];  // when each file and each step of one fresh load was done
+  for (let i = 0; i < loadCount; i++) {
+    loads.game.push(await firstFrame(site.url, () => window.tidyWeb && tidyWeb.state.firstFrameAt,
+      (page) => page.evaluate(() => window.tidyLoader && tidyLoader.state.times).then((t) => t && steps.push(t))));
     loads.minimal.push(await firstFrame(plainSite.url, () => window.firstFrameAt));
     if (i === 0) {
       const total = Object.values(sent).reduce((a, b) => a + b, 0);
@@ -66,6 +70,11 @@ try {
   console.log(`page load to first frame: game ${loads.game.map(ms).join(', ')}; plain SDL2 page ` +
     `${loads.minimal.map(ms).join(', ')}; medians ${ms(median(loads.game))} and ` +
     `${ms(median(loads.minimal))}, ratio ${ratio(median(loads.game), median(loads.minimal))}`);
+  if (steps.length) {
+    const names = Object.keys(steps[0]).sort((a, b) => steps[0][a] - steps[0][b]);
+    console.log('the game\'s load, median time each was done: ' +
+      names.map((n) => `${n} ${ms(median(steps.map((t) => t[n])))}`).join(', '));
+  }
 
   const context = await browser.newContext({ viewport });
   const play = await GamePage.open(context, site.url);

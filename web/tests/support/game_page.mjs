@@ -32,7 +32,9 @@ export class GamePage {
 
   // Where the page placed the game's area (CSS pixels), read again after a resize.
   async readArea() {
-    this.area = await this.page.evaluate(() => tidyArea.current());
+    // A page without the area (an older build, for measurements) fills its window.
+    this.area = await this.page.evaluate(() => (window.tidyArea ? tidyArea.current()
+      : { left: 0, top: 0, width: innerWidth, height: innerHeight }));
     return this.area;
   }
 
