@@ -36,23 +36,33 @@ describe('the web app', { concurrency: false }, () => {
       // 6 Mbit/s with 40 ms of latency: the compressed game (about 2.4 MB) takes a few seconds.
       await cdp.send('Network.emulateNetworkConditions',
         { offline: false, latency: 40, downloadThroughput: 750000, uploadThroughput: 750000 });
+      // Every change of the bar, seen in the page as it happens: its width, whether the loading
+      // screen shows, and when.
+      await page.addInitScript(() => {
+        window.barChanges = [];
+        addEventListener('DOMContentLoaded', () => {
+          const fill = document.querySelector('#loading .fill');
+          new MutationObserver(() => barChanges.push({
+            at: performance.now(), width: parseFloat(fill.style.width) || 0,
+            shown: getComputedStyle(document.getElementById('loading')).display !== 'none',
+          })).observe(fill, { attributes: true, attributeFilter: ['style'] });
+        });
+      });
       const game = new GamePage(page);
       await page.goto(site.url);
-      const seen = [];
-      while (!(await page.evaluate(() => tidyLoader.state.playing))) {
-        seen.push(await page.evaluate(() => ({
-          shown: getComputedStyle(document.getElementById('loading')).display !== 'none',
-          width: parseFloat(document.querySelector('#loading .fill').style.width) || 0,
-        })));
-        assert.ok(seen.length < 600, 'the game did not start within a minute');
-        await new Promise((r) => setTimeout(r, 100));
-      }
-      assert.ok(seen.length >= 10, `the loading screen lasted only ${seen.length} looks`);
-      assert.ok(seen.every((s) => s.shown), 'the loading screen went before the first frame');
+      await page.waitForFunction(() => tidyLoader.state.playing, null, { timeout: 60000 });
+      const seen = await page.evaluate(() => barChanges);
+      // (The last change, to a full bar, is seen once the first frame has taken the screen away.)
+      assert.ok(seen.filter((s) => s.width < 100).every((s) => s.shown), 'the loading screen went before the first frame');
       const widths = seen.map((s) => s.width);
       for (let i = 1; i < widths.length; i++) assert.ok(widths[i] >= widths[i - 1], `the bar went back: ${widths}`);
-      const distinct = new Set(widths.filter((w) => w > 0 && w < 90));
-      assert.ok(distinct.size >= 5, `the bar moved in only ${distinct.size} steps while downloading: ${widths}`);
+      const downloading = seen.filter((s) => s.width > 0 && s.width < 90);
+      assert.ok(new Set(downloading.map((s) => s.width)).size >= 10,
+        `the bar moved in only ${downloading.length} steps while downloading: ${widths}`);
+      // The throttled download takes seconds, and the bar moves all through it.
+      const span = downloading[downloading.length - 1].at - downloading[0].at;
+      assert.ok(span > 1000, `the bar moved over only ${span.toFixed(0)} ms`);
+      assert.equal(widths[widths.length - 1], 100);
       assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display), 'none');
       assert.equal(await page.evaluate(() => tidyLoader.state.progress), 1);
       assert.deepEqual(game.errors, []);
