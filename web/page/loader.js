@@ -123,6 +123,7 @@ var tidyLoader = (function () {
       prepared('firstFrame');
       state.playing = true;
       document.body.classList.add('playing');
+      document.dispatchEvent(new Event('tidy-playing'));
     },
     // The game could not start (its own message is in the console).
     gameFailed: function (message) { failed('', message); },

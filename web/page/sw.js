@@ -8,8 +8,9 @@ var cacheName = 'tidy-rooms-' + version;
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(cacheName).then(function (cache) {
-    // Fresh copies, not the browser's HTTP cache: the files must be this build's.
-    return cache.addAll(files.map(function (f) { return new Request(f, { cache: 'reload' }); }));
+    // Checked with the server (the files must be this build's), and taken from the browser's
+    // HTTP cache when unchanged: the page has just downloaded them.
+    return cache.addAll(files.map(function (f) { return new Request(f, { cache: 'no-cache' }); }));
   }).then(function () { return self.skipWaiting(); }));
 });
 

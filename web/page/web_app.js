@@ -1,15 +1,16 @@
-// The page as an installed app: the service worker that keeps the game for offline play, the
-// full-screen button (shown only where the page is not full screen and can be), and on a phone
-// or tablet the first touch goes full screen and holds the screen in landscape where the
-// browser allows both.
+// The page as an installed app: the service worker that keeps the game for offline play (from
+// the first frame on, so it never slows the first load), the full-screen button (shown only
+// where the page is not full screen and can be), and on a phone or tablet the first touch goes
+// full screen and holds the screen in landscape where the browser allows both.
 var tidyApp = (function () {
   var root = document.documentElement;
   var button = document.getElementById('fullscreen');
   var state = { worker: '', workerError: '', fullScreenAsked: 0, landscapeLocked: false };
 
+  // Once the game plays: its downloads are done, and the worker finds them in the HTTP cache.
   if ('serviceWorker' in navigator) {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').then(function (registration) {
+    document.addEventListener('tidy-playing', function () {
+      navigator.serviceWorker.register('sw.js').then(function () {
         state.worker = 'registered';
         return navigator.serviceWorker.ready;
       }).then(function () { state.worker = 'ready'; }, function (e) {

@@ -67,6 +67,19 @@ try {
         Object.entries(sent).map(([p, b]) => `${p} ${kib(b)}`).join(', '));
     }
   }
+  // A first visit as a player makes it: the service worker then keeps the game for offline
+  // play, revalidating what the page has just downloaded.
+  {
+    for (const k of Object.keys(sent)) delete sent[k];
+    const context = await browser.newContext({ viewport });
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.tidyApp && tidyApp.state.worker === 'ready', null, { timeout: 60000 });
+    const total = Object.values(sent).reduce((a, b) => a + b, 0);
+    console.log(`a first visit with the service worker keeping the game transfers ${kib(total)} ` +
+      `(${(total / 1e6).toFixed(2)} MB)`);
+    await context.close();
+  }
   console.log(`page load to first frame: game ${loads.game.map(ms).join(', ')}; plain SDL2 page ` +
     `${loads.minimal.map(ms).join(', ')}; medians ${ms(median(loads.game))} and ` +
     `${ms(median(loads.minimal))}, ratio ${ratio(median(loads.game), median(loads.minimal))}`);
