@@ -68,8 +68,8 @@ try {
     }
   }
   // A first visit as a player makes it: the service worker then keeps the game for offline
-  // play, revalidating what the page has just downloaded.
-  {
+  // play, revalidating what the page has just downloaded (a build without one: no figure).
+  if (existsSync(join(siteDir, 'sw.js'))) {
     for (const k of Object.keys(sent)) delete sent[k];
     const context = await browser.newContext({ viewport });
     const page = await context.newPage();
