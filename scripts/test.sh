@@ -7,13 +7,16 @@ preset=default
 [ "${1:-}" = "--sanitize" ] && preset=sanitize
 bash scripts/setup.sh
 if [ "${1:-}" = "--web" ]; then
-  # The browser build in headless Chromium, against the desktop runner's headless pictures.
+  # The browser build in headless Chromium, against the desktop runner's headless pictures:
+  # the game, its screens (pictures kept in build/web/screens/), the web app and its server.
   bash scripts/web.sh
   cmake --preset default >/dev/null
   cmake --build --preset default --target tidy-rooms
   export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-  cd web/tests
-  exec node --test
+  status=0
+  (cd web/tests && node --test) || status=$?
+  echo "test.sh: each screen's pictures are in $PWD/build/web/screens/"
+  exit "$status"
 fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"

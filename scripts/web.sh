@@ -6,12 +6,15 @@
 #
 #   bash scripts/web.sh                 build (or bring up to date) build/web/
 #   bash scripts/web.sh --serve PORT    build if needed, then serve it at http://127.0.0.1:PORT/
-#   bash scripts/web.sh --measure       build if needed, then print the sizes, the load time and
-#                                       the frame time in headless Chromium
+#                                       (loopback only; compressed copies and cache headers)
+#   bash scripts/web.sh --measure       build if needed (and the plain SDL2 page beside it), then
+#                                       print sizes, load time and frame time in headless
+#                                       Chromium, each also as a ratio to the plain page
 #   bash scripts/web.sh --tools         only install the tools (chromium, node and the tests' npm
 #                                       packages included)
 #
-# TIDY_WEB_CACHE moves the library cache (default ~/.cache/tidy-rooms/web).
+# TIDY_WEB_CACHE moves the library cache (default ~/.cache/tidy-rooms/web). TIDY_WEB_OPT picks
+# the optimisation (default -O3; another one builds into build/web-<opt>/, to compare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -52,7 +55,9 @@ need_packages() {
   apt_update
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
-need_packages emscripten cmake ninja-build chromium dpkg-dev python3
+# gzip, zopfli and brotli make the compressed copies the server sends; zopflipng (in zopfli)
+# and python3-pil recompress the pack's PNGs and check their pixels.
+need_packages emscripten cmake ninja-build chromium dpkg-dev python3 python3-pil gzip zopfli brotli
 command -v node >/dev/null || need_packages nodejs
 command -v npm >/dev/null || need_packages npm
 
@@ -171,27 +176,37 @@ EOF
 done
 
 # --- the game -------------------------------------------------------------------------------
+opt="${TIDY_WEB_OPT:--O3}"
+case "$opt" in -O1 | -O2 | -O3 | -Os | -Oz) ;; *) echo "web.sh: TIDY_WEB_OPT is one of -O1 -O2 -O3 -Os -Oz" >&2; exit 2 ;; esac
 build="$root/build/web"
-if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$prefix\$" "$build/CMakeCache.txt"; then
+[ "$opt" = "-O3" ] || build="$root/build/web$opt"
+# The pack the page preloads: the game's assets with smaller PNGs, pixel for pixel the same.
+pack="$build-pack"
+/usr/bin/python3 "$root/web/recompress_pack.py" "$root/assets" "$pack"
+if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$prefix\$" "$build/CMakeCache.txt" ||
+  ! grep -q "^TIDY_WEB_PACK:PATH=$pack\$" "$build/CMakeCache.txt"; then
   rm -rf "$build"
   mkdir -p "$root/build"
   # node runs the compiler's checks without its own fetch and without wasm threads.
   PKG_CONFIG_LIBDIR="$pc" emcmake cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DSDL2_DIR="$sdl2_dir" -DTIDY_WEB_PREFIX:INTERNAL="$prefix" \
+    -DSDL2_DIR="$sdl2_dir" -DTIDY_WEB_PREFIX:INTERNAL="$prefix" -DTIDY_WEB_OPT="$opt" \
+    -DTIDY_WEB_PACK="$pack" \
+    -DCMAKE_CXX_FLAGS_RELEASE="$opt -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="$opt -DNDEBUG" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
     -DTIDY_BUILD_TESTS=OFF -DTIDY_BUILD_BENCHMARKS=OFF >"$build.configure.log" 2>&1 ||
     { cat "$build.configure.log" >&2; exit 1; }
 fi
-PKG_CONFIG_LIBDIR="$pc" cmake --build "$build" --target tidy-rooms-web -j "$jobs"
+targets=(tidy-web-site)
+[ "$measure" -eq 1 ] && targets+=(tidy-minimal-web)
+PKG_CONFIG_LIBDIR="$pc" cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 site="$build/web/site"
 echo "web.sh: the game is in $site/index.html"
 
 if [ "$measure" -eq 1 ]; then
   cd "$tests_dir"
-  exec node measure.mjs
+  TIDY_WEB_SITE="$site" TIDY_WEB_MINIMAL="$build/web/minimal" exec node measure.mjs
 fi
 if [ -n "$serve_port" ]; then
-  echo "web.sh: serving http://127.0.0.1:$serve_port/ (Ctrl-C stops)"
-  exec python3 -m http.server "$serve_port" --bind 127.0.0.1 --directory "$site"
+  exec node "$root/web/serve.mjs" "$site" "$serve_port"
 fi

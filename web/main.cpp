@@ -18,6 +18,7 @@
 #include "engine/platform/frame_pump.h"
 #include "engine/platform/platform.h"
 #include "game/bridge/host_callbacks.h"
+#include "web/page_calls.h"
 #include "web/web_host.h"
 
 namespace {
@@ -42,6 +43,8 @@ void frame() {
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "tidy-rooms: %s\n", message.c_str());
+    // The loading screen says so instead of waiting for a first frame.
+    EM_ASM({ tidyLoader.gameFailed(UTF8ToString($0)); }, message.c_str());
     return 1;
 }
 
@@ -72,11 +75,14 @@ int main(int argc, char** argv) {
     engine::setConsoleLog(false);
     if (!engine::setLogFile("/dev/stdout")) return fail("cannot write the log to the console");
 
+    // The page sizes the canvas to the game's area (web/page/game_area.js) in points; the
+    // frame is drawn in the screen's own pixels.
     double width = 0, height = 0;
     emscripten_get_element_css_size("#canvas", &width, &height);
     engine::PlatformOptions options;
-    options.width = width >= 1 ? static_cast<int>(width) : 1024;
+    options.width = width >= 1 ? static_cast<int>(width) : 1280;
     options.height = height >= 1 ? static_cast<int>(height) : 768;
+    options.highDensity = true;
     std::string error;
     gGame.platform = engine::Platform::open(options, error);
     if (!gGame.platform) return fail("cannot open the canvas: " + error);
@@ -99,6 +105,7 @@ int main(int argc, char** argv) {
     // ?fixed-step: every frame is 1/60 s of game time, as the desktop runner's --fixed-step.
     gGame.pump =
         std::make_unique<engine::FramePump>(*gGame.platform, hasOption(argc, argv, "--fixed-step"));
+    web::setPagePump(gGame.pump.get());
     // 0 frames a second: the browser's animation frames set the pace.
     emscripten_set_main_loop(frame, 0, false);
     return 0;

@@ -1,5 +1,7 @@
 // The page's side of the browser build, run before the game's main: the IndexedDB-backed data
-// folder, the download of a shared picture, and frame timings for the tests and measurements.
+// folder, the download of a shared picture, frame timings for the tests and measurements, and
+// when the game's frames run: not while a stepped page holds them, nor while the device is
+// held upright (the game is in the background then, as a paused Android activity).
 var tidyWeb = (function () {
   var dataDir = '/data';
   var syncing = false;  // a write to IndexedDB is under way
@@ -19,7 +21,37 @@ var tidyWeb = (function () {
     syncErrors: 0,
     ended: false,
     held: false,       // a stepped page is holding its frames
+    upright: false,    // the device is held upright: the game is in the background
+    running: false,    // the game's frames are running
+    background: 0,     // times the game went to the background for an upright device
   };
+  var loopStarted = false;
+
+  // Runs or stops the game's frames for the stepped hold and the device's orientation. An
+  // upright device sends the game to the background first and stops the frames one frame
+  // later, so the game has drawn and heard its pause.
+  function updateLoop() {
+    if (!loopStarted) return;
+    // An upright page still draws its first frame, under the turn picture.
+    var run = !state.held && !(state.upright && state.firstFrameAt);
+    if (run === state.running) return;
+    state.running = run;
+    if (run) Module.resumeMainLoop();
+    else Module.pauseMainLoop();
+  }
+  function setUpright(upright) {
+    if (upright === state.upright) return;
+    state.upright = upright;
+    if (!loopStarted) return;
+    if (upright) {
+      if (Module._tidy_web_enter_background()) state.background++;
+      return;  // stopped by the next frame's end
+    }
+    Module._tidy_web_enter_foreground();
+    updateLoop();
+  }
+  state.upright = tidyArea.current().upright;
+  tidyArea.onChange(function (area) { setUpright(area.upright); });
 
   function persist() {
     state.syncing = true;
@@ -66,9 +98,13 @@ var tidyWeb = (function () {
   });
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
-    if (!stepped) return;
-    Module.pauseMainLoop();  // before the first frame
-    state.held = true;
+    loopStarted = true;
+    state.running = true;
+    state.held = stepped;  // a stepped page holds before the first frame
+    updateLoop();
+    // A page opened upright lets the game draw its first frame, then sends it to the
+    // background.
+    if (state.upright && Module._tidy_web_enter_background()) state.background++;
   });
 
   return {
@@ -89,13 +125,16 @@ var tidyWeb = (function () {
       state.clock = clock;
       frameTimes[state.frames % frameTimes.length] = end - start;
       state.frames++;
-      if (drawn && !state.firstFrameAt) state.firstFrameAt = end;
+      if (drawn && !state.firstFrameAt) {
+        state.firstFrameAt = end;
+        tidyLoader.firstFrame();
+      }
       if (!drawn) state.ended = true;
       if (clock >= stopAt - 1e-6) {
         stopAt = Infinity;
         state.held = true;
-        Module.pauseMainLoop();
       }
+      updateLoop();
     },
     // Runs the game's frames until its clock reaches `clock`, then holds them again.
     runUntil: function (clock) {
@@ -103,7 +142,7 @@ var tidyWeb = (function () {
       if (state.clock >= clock - 1e-6) return;
       stopAt = clock;
       state.held = false;
-      Module.resumeMainLoop();
+      updateLoop();
     },
     // The work of the last n frames (at most 600), in ms.
     recentFrameTimes: function (n) {

@@ -18,6 +18,9 @@ struct PlatformOptions {
     int height = 768;
     bool headless = false;  // offscreen video driver and the dummy sound driver
     bool sound = true;      // false: recording backend, no device at all
+    // The window's size is in points and the frame is drawn in device pixels (a browser's
+    // canvas on a high-density screen); the input stays in points.
+    bool highDensity = false;
     std::string title = "Tidy Rooms";
 };
 

@@ -73,8 +73,9 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
     JobPool& jobs = Director::instance().jobs();
     std::unique_ptr<SoundDevice> sound;
     if (options.sound) sound = std::make_unique<SoundDevice>(jobs);
-    const Uint32 windowFlags =
-        SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE |
+                               (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) |
+                               (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, windowFlags);

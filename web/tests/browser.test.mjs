@@ -2,38 +2,31 @@
 // Kids room to completion, pictures that agree with the desktop runner's, and a data folder
 // that outlasts a reload.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { launchBrowser, projectRoot, serveSite } from './support/browser.mjs';
+import { runDesktop, seed } from './support/desktop.mjs';
 import { GamePage } from './support/game_page.mjs';
 import { comparePictures } from './support/pictures.mjs';
 import { playScript, readScript } from './support/script.mjs';
 
-const seed = 1;
 const kidsRoomScript = join(projectRoot, 'tests/e2e/scenarios/kids_room.script');
-const desktopRunner = process.env.TIDY_DESKTOP_RUNNER || join(projectRoot, 'build/default/desktop/tidy-rooms');
 // The run's pictures, both sides; kept (and named) when a test fails.
 const work = mkdtempSync(join(tmpdir(), 'tidy-web-'));
 let failed = false;
 
 // The title 2.5 s after launch, as both runs wait for it.
 const titleScript = 'wait 2.5\nshot title.png\n';
+// A 1280x800 page gives the game a 1280x768 area, the desktop window's size in these runs.
+const pageViewport = { width: 1280, height: 800 };
 
 // The desktop runner's headless pictures of the same moments, with the same seed.
 function desktopShots() {
-  assert.ok(existsSync(desktopRunner), `no desktop runner at ${desktopRunner}`);
   writeFileSync(join(work, 'title.script'), titleScript);
-  for (const script of [join(work, 'title.script'), kidsRoomScript]) {
-    const log = script.replace(/^.*\//, '').replace(/\.script$/, '.desktop.log');
-    const run = spawnSync(desktopRunner, ['--headless', '--fixed-step', '--seed', String(seed),
-      '--data', join(work, 'desktop-data'), '--log', join(work, log), '--script', script],
-    { cwd: work, encoding: 'utf8' });
-    assert.equal(run.status, 0, `desktop runner failed: ${run.stderr}`);
-  }
+  for (const script of [join(work, 'title.script'), kidsRoomScript]) runDesktop(work, script);
   return { title: join(work, 'title.png'), kidsRoom: join(work, 'kids_room_start.png') };
 }
 
@@ -41,7 +34,7 @@ function desktopShots() {
 // two GL drivers rasterise edges differently, and by the one frame the desktop's shot is later.
 async function compareWithDesktop(game, desktopShot) {
   const shot = desktopShot.replace(/\.png$/, '.browser.png');
-  await game.page.screenshot({ path: shot });
+  await game.shot(shot);
   const result = await comparePictures(game.page, desktopShot, shot);
   result.what = `${desktopShot} and ${shot}`;
   return result;
@@ -74,7 +67,7 @@ describe('the game in a browser', { concurrency: false }, () => {
     desktop = desktopShots();
     site = await serveSite();
     browser = await launchBrowser();
-    context = await browser.newContext({ viewport: { width: 1024, height: 768 }, acceptDownloads: true });
+    context = await browser.newContext({ viewport: pageViewport, acceptDownloads: true });
     stepped = await GamePage.open(context, `${site.url}?seed=${seed}&fixed-step&stepped`);
   });
 

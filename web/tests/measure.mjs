@@ -1,47 +1,104 @@
-// Figures of the browser build (a measurement, not a test): the sizes of the .wasm and the
-// preloaded data, plain and gzip; the time from page load to the first frame drawn; and the
-// frame time in the Kids room in headless Chromium. Run by `bash scripts/web.sh --measure`.
-import { readFileSync } from 'node:fs';
+// Figures of the browser build (a measurement, not a test), each beside the plain SDL2 page
+// built the same way (web/measure/minimal.cpp) so they read as ratios from one run: the sizes
+// of the files, plain, gzip -9 and as shipped (.gz and .br beside them); the bytes one fresh
+// visit transfers; the time from page load to the first frame drawn (fresh loads, the game's
+// and the plain page's taken in turn); and the frame time in the Kids room in headless
+// Chromium. Run by `bash scripts/web.sh --measure`.
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { launchBrowser, serveSite, siteDir } from './support/browser.mjs';
 import { GamePage } from './support/game_page.mjs';
 
+const minimalDir = process.env.TIDY_WEB_MINIMAL || join(siteDir, '../../web/minimal');
 const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
 const percentile = (values, p) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
 };
+const median = (values) => percentile(values, 50);
 const ms = (v) => `${v.toFixed(2)} ms`;
+const ratio = (a, b) => `${(a / b).toFixed(2)}x`;
+const shipped = (file, suffix) => (existsSync(file + suffix) ? statSync(file + suffix).size : 0);
 
-for (const file of ['index.wasm', 'index.data', 'index.js']) {
-  const bytes = readFileSync(join(siteDir, file));
-  console.log(`${file}: ${kib(bytes.length)} plain, ${kib(gzipSync(bytes, { level: 9 }).length)} gzip`);
+function sizes(dir, name) {
+  const file = join(dir, name);
+  const bytes = readFileSync(file);
+  return { plain: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length, gz: shipped(file, '.gz'), br: shipped(file, '.br') };
 }
 
-const site = await serveSite();
+const game = Object.fromEntries(['index.wasm', 'index.data', 'index.js', 'index.html'].map((n) => [n, sizes(siteDir, n)]));
+const minimal = Object.fromEntries(['index.wasm', 'index.js'].map((n) => [n, sizes(minimalDir, n)]));
+for (const [name, s] of Object.entries(game)) {
+  const extra = (s.gz ? `, ${kib(s.gz)} .gz` : '') + (s.br ? `, ${kib(s.br)} .br` : '');
+  const against = minimal[name] ? ` (plain page: ${kib(minimal[name].plain)} plain, ${kib(minimal[name].gzip)} gzip; ` +
+    `ratio ${ratio(s.plain, minimal[name].plain)} plain, ${ratio(s.gzip, minimal[name].gzip)} gzip)` : '';
+  console.log(`${name}: ${kib(s.plain)} plain, ${kib(s.gzip)} gzip -9${extra}${against}`);
+}
+
+// Bytes on the wire for one fresh visit up to the first frame, as the server sends them.
+const sent = {};
+const site = await serveSite(siteDir, (path, bytes) => { sent[path] = (sent[path] || 0) + bytes; });
+const plainSite = await serveSite(minimalDir);
 const browser = await launchBrowser();
+const viewport = { width: 1280, height: 800 };
+const loadCount = Number(process.env.TIDY_MEASURE_LOADS || 7);
 try {
-  const loads = [];
-  for (let i = 0; i < 3; i++) {
-    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-    const game = await GamePage.open(context, site.url);
-    loads.push((await game.state()).firstFrameAt);
+  const firstFrame = async (url, ready, after = async () => {}) => {
+    const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(ready, null, { timeout: 60000 });
+    const at = await page.evaluate(ready);
+    await after(page);
+    await context.close();
+    return at;
+  };
+  const loads = { game: [], minimal: [] };
+  const steps = [];  // when each file and each step of one fresh load was done
+  for (let i = 0; i < loadCount; i++) {
+    loads.game.push(await firstFrame(site.url, () => window.tidyWeb && tidyWeb.state.firstFrameAt,
+      (page) => page.evaluate(() => window.tidyLoader && tidyLoader.state.times).then((t) => t && steps.push(t))));
+    loads.minimal.push(await firstFrame(plainSite.url, () => window.firstFrameAt));
+    if (i === 0) {
+      const total = Object.values(sent).reduce((a, b) => a + b, 0);
+      console.log(`one fresh visit transfers ${kib(total)} (${(total / 1e6).toFixed(2)} MB): ` +
+        Object.entries(sent).map(([p, b]) => `${p} ${kib(b)}`).join(', '));
+    }
+  }
+  // A first visit as a player makes it: the service worker then keeps the game for offline
+  // play, revalidating what the page has just downloaded (a build without one: no figure).
+  if (existsSync(join(siteDir, 'sw.js'))) {
+    for (const k of Object.keys(sent)) delete sent[k];
+    const context = await browser.newContext({ viewport });
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.tidyApp && tidyApp.state.worker === 'ready', null, { timeout: 60000 });
+    const total = Object.values(sent).reduce((a, b) => a + b, 0);
+    console.log(`a first visit with the service worker keeping the game transfers ${kib(total)} ` +
+      `(${(total / 1e6).toFixed(2)} MB)`);
     await context.close();
   }
-  console.log(`page load to first frame: ${loads.map(ms).join(', ')} (three fresh loads)`);
+  console.log(`page load to first frame: game ${loads.game.map(ms).join(', ')}; plain SDL2 page ` +
+    `${loads.minimal.map(ms).join(', ')}; medians ${ms(median(loads.game))} and ` +
+    `${ms(median(loads.minimal))}, ratio ${ratio(median(loads.game), median(loads.minimal))}`);
+  if (steps.length) {
+    const names = Object.keys(steps[0]).sort((a, b) => steps[0][a] - steps[0][b]);
+    console.log('the game\'s load, median time each was done: ' +
+      names.map((n) => `${n} ${ms(median(steps.map((t) => t[n])))}`).join(', '));
+  }
 
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const game = await GamePage.open(context, site.url);
-  await game.wait(2.5);
-  await game.tap(511.2, 248);
-  await game.wait(3);
-  await game.tap(227.2, 632);
-  await game.wait(4);
+  const context = await browser.newContext({ viewport });
+  const play = await GamePage.open(context, site.url);
+  await play.wait(2.5);
+  await play.tap(511.2, 248);
+  await play.wait(3);
+  await play.tap(227.2, 632);
+  await play.wait(4);
   // Ten seconds of the Kids room left alone: the browser's frame-to-frame intervals, and the
   // work of each frame in the frame callback (input, tick, draw, present).
-  const intervals = await game.page.evaluate(() => new Promise((done) => {
+  const intervals = await play.page.evaluate(() => new Promise((done) => {
     const times = [];
     const step = (t) => {
       times.push(t);
@@ -50,7 +107,7 @@ try {
     };
     requestAnimationFrame(step);
   }));
-  const work = await game.page.evaluate(() => tidyWeb.recentFrameTimes(600));
+  const work = await play.page.evaluate(() => tidyWeb.recentFrameTimes(600));
   console.log(`Kids room, frame interval: median ${ms(percentile(intervals, 50))}, ` +
     `95th ${ms(percentile(intervals, 95))} (${intervals.length} frames)`);
   console.log(`Kids room, work in the frame callback: median ${ms(percentile(work, 50))}, ` +
@@ -58,4 +115,5 @@ try {
 } finally {
   await browser.close();
   await site.close();
+  await plainSite.close();
 }

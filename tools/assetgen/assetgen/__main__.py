@@ -1,10 +1,11 @@
-"""Generates the whole asset pack: python3 -m assetgen --out DIR [--sheet FILE] [--icons DIR]."""
+"""Generates the whole asset pack: python3 -m assetgen --out DIR [--sheet FILE] [--icons DIR]
+[--webapp DIR]."""
 
 import argparse
 import os
 import sys
 
-from . import contact_sheet, icon, particles, pictures, render, sounds
+from . import contact_sheet, icon, particles, pictures, render, sounds, webapp
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -23,6 +24,9 @@ def main(argv=None):
     ap.add_argument("--icons", default=os.path.join(REPO, "desktop", "icons"),
                     help="the desktop icon at every theme size and as SVG, as an icon-theme "
                          "tree (not part of the pack); empty for none")
+    ap.add_argument("--webapp", default=webapp.DEFAULT_OUT,
+                    help="the browser build's icons and pictures (not part of the pack); "
+                         "empty for none")
     args = ap.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
 
@@ -37,6 +41,8 @@ def main(argv=None):
         render.save_png(contact_sheet.sheet(pics), args.sheet, opaque=True, colours=256)
     if args.icons:
         icon.write_theme(args.icons)
+    if args.webapp:
+        webapp.build(args.webapp)
 
     missing = [n for n in read_manifest(args.manifest)
                if not os.path.exists(os.path.join(args.out, n))]

@@ -1,10 +1,10 @@
-// Debian's Chromium, headless, driven by playwright-core (which downloads no browser), and a
-// loopback-only static server for the built site.
+// Debian's Chromium, headless, driven by playwright-core (which downloads no browser), and the
+// site's own loopback-only server.
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { extname, join, normalize, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
+
+import { serve } from '../../serve.mjs';
 
 const here = new URL('.', import.meta.url).pathname;
 export const projectRoot = resolve(here, '../../..');
@@ -27,8 +27,9 @@ export async function launchBrowser() {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
+    // The sandbox stays on except for root, which Chromium refuses to sandbox.
+    chromiumSandbox: process.getuid?.() !== 0,
     // WebGL through SwiftShader in headless mode; nothing that reaches out to the network.
-    // (playwright-core adds --no-sandbox itself, which a root user needs.)
     args: [
       '--enable-unsafe-swiftshader',
       '--disable-background-networking',
@@ -39,31 +40,8 @@ export async function launchBrowser() {
   });
 }
 
-const types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png',
-};
-
-// Serves dir on 127.0.0.1 at a free port; resolves to { url, close }.
-export function serveSite(dir = siteDir) {
-  if (!existsSync(join(dir, 'index.html')))
-    throw new Error(`no site in ${dir}: run bash scripts/web.sh first`);
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = normalize(join(dir, path === '/' ? 'index.html' : path));
-    if (!file.startsWith(dir) || !existsSync(file) || !statSync(file).isFile()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'content-type': types[extname(file)] || 'application/octet-stream' });
-    createReadStream(file).pipe(res);
-  });
-  return new Promise((ok) => {
-    server.listen(0, '127.0.0.1', () => {
-      ok({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
-      });
-    });
-  });
+// Serves dir on 127.0.0.1 at a free port as `web.sh --serve` does (compressed copies, cache
+// headers); resolves to { url, close, stop }. `count(path, bytes)` hears of each file sent.
+export function serveSite(dir = siteDir, count) {
+  return serve(dir, 0, count);
 }

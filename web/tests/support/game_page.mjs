@@ -1,6 +1,7 @@
 // One page of the game: its console lines, its game clock, and a finger on its canvas through
 // the DevTools protocol's touch events (Input.dispatchTouchEvent), as a phone's touch screen.
-export const canvasFor = (w, h) => (w > h ? { w: 1024, h: 768 } : { w: 768, h: 1024 });
+// The game's area is always 5:3, so its design canvas is always the landscape one.
+export const designCanvas = { w: 1024, h: 768 };
 
 export class GamePage {
   constructor(page) {
@@ -16,15 +17,32 @@ export class GamePage {
 
   // A stepped page (address with ?stepped&fixed-step) holds its frames between waits, so a
   // script's input lands between the same two frames as in the desktop runner.
-  static async open(context, url, viewport = { width: 1024, height: 768 }) {
-    const page = await context.newPage({ viewport });
+  static async open(context, url) {
+    const page = await context.newPage();
+    const viewport = page.viewportSize();
     const game = new GamePage(page);
     game.viewport = viewport;
     game.stepped = new URL(url).searchParams.has('stepped');
     game.cdp = await context.newCDPSession(page);
     await page.goto(url);
     await game.waitForFirstFrame();
+    await game.readArea();
     return game;
+  }
+
+  // Where the page placed the game's area (CSS pixels), read again after a resize.
+  async readArea() {
+    // A page without the area (an older build, for measurements) fills its window.
+    this.area = await this.page.evaluate(() => (window.tidyArea ? tidyArea.current()
+      : { left: 0, top: 0, width: innerWidth, height: innerHeight }));
+    return this.area;
+  }
+
+  async resize(viewport) {
+    this.viewport = viewport;
+    await this.page.setViewportSize(viewport);
+    await this.page.waitForFunction(({ width, height }) => innerWidth === width && innerHeight === height, viewport);
+    return this.readArea();
   }
 
   // The first frame drawn; a stepped page is held before it instead.
@@ -42,6 +60,13 @@ export class GamePage {
     this.lines = [];
     await this.page.reload();
     await this.waitForFirstFrame();
+    await this.readArea();
+  }
+
+  // A picture of the game's area alone, in device pixels.
+  shot(path) {
+    const a = this.area;
+    return this.page.screenshot({ path, clip: { x: a.left, y: a.top, width: a.width, height: a.height } });
   }
 
   // Lets `seconds` of game time pass (at least one frame), as a script's wait: over when the
@@ -67,10 +92,11 @@ export class GamePage {
     }
   }
 
-  // Canvas points (origin bottom left) to page pixels (origin top left), for the exact fit.
+  // Canvas points (origin bottom left) to page pixels (origin top left): the design canvas
+  // fits the game's area exactly.
   toPage(x, y) {
-    const c = canvasFor(this.viewport.width, this.viewport.height);
-    return { x: (x * this.viewport.width) / c.w, y: this.viewport.height - (y * this.viewport.height) / c.h };
+    const a = this.area;
+    return { x: a.left + (x * a.width) / designCanvas.w, y: a.top + a.height - (y * a.height) / designCanvas.h };
   }
 
   touch(type, x, y) {

@@ -1,22 +1,26 @@
 // Compares two PNG pictures of the same size inside the browser (which decodes them). Besides
 // the share of pixels that differ by more than `threshold` on a channel, it compares the mean
 // colours of 16-pixel blocks: a wobble or a particle a few pixels off moves little of a
-// block's colour, a missing, moved or wrongly scaled picture a lot.
+// block's colour, a missing, moved or wrongly scaled picture a lot. With `scaled`, the second
+// picture is first drawn at the first one's size (a desktop shot against a smaller area).
 import { readFileSync } from 'node:fs';
 
 const asBase64 = (picture) => (typeof picture === 'string' ? readFileSync(picture) : picture).toString('base64');
 
-export async function comparePictures(page, pictureA, pictureB, threshold = 48) {
-  return page.evaluate(async ({ a, b, threshold }) => {
-    async function pixels(data) {
+export async function comparePictures(page, pictureA, pictureB, threshold = 48, scaled = false) {
+  return page.evaluate(async ({ a, b, threshold, scaled }) => {
+    async function pixels(data, size) {
       const blob = await (await fetch(`data:image/png;base64,${data}`)).blob();
       const bitmap = await createImageBitmap(blob);
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const w = size ? size.w : bitmap.width, h = size ? size.h : bitmap.height;
+      const canvas = new OffscreenCanvas(w, h);
       const context = canvas.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      return { w: bitmap.width, h: bitmap.height, data: context.getImageData(0, 0, bitmap.width, bitmap.height).data };
+      context.imageSmoothingQuality = 'high';
+      context.drawImage(bitmap, 0, 0, w, h);
+      return { w, h, data: context.getImageData(0, 0, w, h).data };
     }
-    const [pa, pb] = [await pixels(a), await pixels(b)];
+    const pa = await pixels(a);
+    const pb = await pixels(b, scaled ? pa : null);
     if (pa.w !== pb.w || pa.h !== pb.h) return { sameSize: false, size: [pa.w, pa.h, pb.w, pb.h] };
     const block = 16, bw = Math.floor(pa.w / block), bh = Math.floor(pa.h / block);
     const sums = new Float64Array(bw * bh * 6);
@@ -48,5 +52,5 @@ export async function comparePictures(page, pictureA, pictureB, threshold = 48) 
       meanDifference: total / (count * 3),
       blocksOffShare: blocksOff / (bw * bh),
     };
-  }, { a: asBase64(pictureA), b: asBase64(pictureB), threshold });
+  }, { a: asBase64(pictureA), b: asBase64(pictureB), threshold, scaled });
 }

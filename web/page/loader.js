@@ -1,0 +1,131 @@
+// Loads the game behind a progress bar fed by the real downloads: the game's script, its
+// WebAssembly (compiled while it streams in) and the asset pack, counted in bytes against the
+// sizes the build wrote into the page; then the preparation (instantiating, starting, the first
+// frame). A failed download shows a message and a button that tries the failed files again;
+// a game that fails once started offers a reload.
+var tidyLoader = (function () {
+  var box = document.getElementById('loading');
+  var fill = box.querySelector('.fill');
+  var why = box.querySelector('.why');
+  var sizes = (window.tidyBuild && tidyBuild.sizes) || {};
+  var files = ['index.js', 'index.wasm', 'index.data'];
+  var downloadShare = 0.9;  // of the bar; the preparation is the rest
+  var preparation = { compiled: 0.3, instantiated: 0.7, firstFrame: 1 };
+  var received = {}, expected = {};
+  var retries = [];
+  // times: when each file arrived and each step of the preparation was done (performance.now()).
+  var state = { progress: 0, failed: '', started: false, playing: false, shownProgress: [], times: {} };
+
+  function show() {
+    var got = 0, want = 0;
+    files.forEach(function (f) {
+      want += expected[f] || 0;
+      got += Math.min(received[f] || 0, expected[f] || 0);
+    });
+    var p = (want ? downloadShare * got / want : 0) + (1 - downloadShare) * state.prepared;
+    if (p <= state.progress) return;
+    state.progress = p;
+    state.shownProgress.push(Math.round(p * 1000) / 1000);
+    fill.style.width = (p * 100).toFixed(1) + '%';
+    box.setAttribute('aria-valuenow', String(Math.round(p * 100)));
+  }
+  state.prepared = 0;
+  function prepared(step) {
+    state.times[step] = performance.now();
+    state.prepared = Math.max(state.prepared, preparation[step]);
+    show();
+  }
+
+  // The response's body, counted as it arrives.
+  function counted(name, response) {
+    if (!expected[name]) expected[name] = Number(response.headers.get('content-length')) || 0;
+    var reader = response.body.getReader();
+    return new Response(new ReadableStream({
+      pull: function (controller) {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) { state.times[name] = performance.now(); controller.close(); return; }
+          received[name] += chunk.value.byteLength;
+          show();
+          controller.enqueue(chunk.value);
+        });
+      },
+      cancel: function (reason) { return reader.cancel(reason); },
+    }), { headers: { 'content-type': response.headers.get('content-type') || '' } });
+  }
+
+  function fetchFile(name) {
+    received[name] = 0;
+    expected[name] = sizes[name] || 0;
+    return fetch(name, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('the server answered ' + response.status);
+      return counted(name, response);
+    });
+  }
+
+  function failed(what, error, again) {
+    console.error('tidy-rooms: cannot load ' + what + ': ' + error);
+    state.failed = what;
+    why.textContent = what ? ' (' + what + ')' : '';
+    if (again) retries.push(again);
+    box.classList.add('failed');
+  }
+
+  // One file, fetched again after a failure when the player asks; resolves once it is in.
+  function piece(name, use) {
+    return new Promise(function (resolve) {
+      function attempt() { fetchFile(name).then(use).then(resolve, function (e) { failed(name, e, attempt); }); }
+      attempt();
+    });
+  }
+
+  box.querySelector('.retry').addEventListener('click', function () {
+    var again = retries;
+    retries = [];
+    state.failed = '';
+    box.classList.remove('failed');
+    if (state.started) location.reload();  // the game itself stopped: start afresh
+    else again.forEach(function (f) { f(); });
+  });
+
+  var compiled = piece('index.wasm', function (response) {
+    var compiling = WebAssembly.compileStreaming && response.headers.get('content-type') === 'application/wasm'
+      ? WebAssembly.compileStreaming(response)
+      : response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+    return compiling.then(function (module) { prepared('compiled'); return module; });
+  });
+  var pack = piece('index.data', function (response) { return response.arrayBuffer(); });
+  var script = piece('index.js', function (response) { return response.text(); });
+
+  // The pack must be in hand when the game's script runs (its loader asks for it at once).
+  Promise.all([pack, script]).then(function (got) {
+    var data = got[0];
+    Module.getPreloadedPackage = function () { var d = data; data = null; return d; };
+    Module.instantiateWasm = function (imports, receive) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          prepared('instantiated');
+          receive(instance, module);
+        });
+      }).catch(function (e) { failed('', e); });
+      return {};
+    };
+    Module.onAbort = function (what) { failed('', what); };
+    state.started = true;
+    var tag = document.createElement('script');
+    tag.textContent = got[1];
+    document.body.appendChild(tag);
+  });
+
+  return {
+    state: state,
+    // The game drew its first frame: the loading screen goes.
+    firstFrame: function () {
+      prepared('firstFrame');
+      state.playing = true;
+      document.body.classList.add('playing');
+      document.dispatchEvent(new Event('tidy-playing'));
+    },
+    // The game could not start (its own message is in the console).
+    gameFailed: function (message) { failed('', message); },
+  };
+})();
