@@ -185,11 +185,21 @@ Size SdlPlatform::windowSize() const {
 }
 
 // The canvas stays and is stretched to the area, as on a device; SDL has just reset the
-// viewport to the whole window, and the clear before each frame paints the bars.
+// viewport to the whole window, and the clear before each frame paints the bars. The area is
+// in the drawing's pixels, which a high-density window has more of than window points.
 void SdlPlatform::fitArea() {
-    int w = 0, h = 0;
+    int w = 0, h = 0, pixelsW = 0, pixelsH = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    area_ = fitGameArea(w, h, static_cast<int>(shape_.width), static_cast<int>(shape_.height));
+    if (SDL_GetRendererOutputSize(renderer_->sdl(), &pixelsW, &pixelsH) != 0 || pixelsW <= 0 ||
+        pixelsH <= 0 || w <= 0 || h <= 0) {
+        pixelsW = w;
+        pixelsH = h;
+    }
+    pixelsPerPoint_ = w > 0 && h > 0 ? Vec2(static_cast<float>(pixelsW) / static_cast<float>(w),
+                                            static_cast<float>(pixelsH) / static_cast<float>(h))
+                                     : Vec2(1, 1);
+    area_ = fitGameArea(pixelsW, pixelsH, static_cast<int>(shape_.width),
+                        static_cast<int>(shape_.height));
     const SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
     if (SDL_RenderSetViewport(renderer_->sdl(), &viewport) != 0)
         log("Cannot fit the game to the window: %s", SDL_GetError());
@@ -197,12 +207,17 @@ void SdlPlatform::fitArea() {
     if (View* view = Director::instance().view()) view->setFrameSize(area_.size());
 }
 
+Vec2 SdlPlatform::windowPixel(int windowX, int windowY) const {
+    return Vec2(static_cast<float>(windowX) * pixelsPerPoint_.x,
+                static_cast<float>(windowY) * pixelsPerPoint_.y);
+}
+
 bool SdlPlatform::inArea(int windowX, int windowY) const {
-    return area_.contains(Vec2(static_cast<float>(windowX), static_cast<float>(windowY)));
+    return area_.contains(windowPixel(windowX, windowY));
 }
 
 Vec2 SdlPlatform::areaPoint(int windowX, int windowY) const {
-    return area_.toArea(Vec2(static_cast<float>(windowX), static_cast<float>(windowY)));
+    return area_.toArea(windowPixel(windowX, windowY));
 }
 
 int SdlPlatform::unfinishedFrames() const {

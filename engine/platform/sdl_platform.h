@@ -51,6 +51,7 @@ private:
     // Fits the game's area to the window's size: the renderer's viewport and the view follow.
     void fitArea();
     // Whether a mouse position is on the game's area, and as a point of the area.
+    Vec2 windowPixel(int windowX, int windowY) const;
     bool inArea(int windowX, int windowY) const;
     Vec2 areaPoint(int windowX, int windowY) const;
     // Holds an unchanged frame, which presents nothing, to the display's refresh, as a present
@@ -61,6 +62,7 @@ private:
     SDL_Window* window_;
     Size shape_;
     GameArea area_;
+    Vec2 pixelsPerPoint_{1, 1};  // drawing pixels per window point (2 on a high-density screen)
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } windowed_;                    // where the window was before it went full screen
