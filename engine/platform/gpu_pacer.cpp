@@ -29,9 +29,14 @@ GpuPacer::GpuPacer() {
 }
 
 GpuPacer::~GpuPacer() {
-    if (!active()) return;
-    for (Sync& fence : fences_)
+    deleteFences();
+}
+
+void GpuPacer::deleteFences() {
+    for (Sync& fence : fences_) {
         if (fence) deleteSync_(fence);
+        fence = nullptr;
+    }
 }
 
 void GpuPacer::framePresented() {
@@ -42,11 +47,14 @@ void GpuPacer::framePresented() {
     Sync& old = fences_[next_];
     if (!old) return;
     // A lost context or a stuck driver must not hang the game: a second at most, and fences
-    // that fail are not used again.
-    if (clientWaitSync_(old, kSyncFlushCommandsBit, kOneSecond) == kWaitFailed)
-        fenceSync_ = nullptr;
+    // that fail are not used again (those still in the ring are let go of now).
+    const unsigned waited = clientWaitSync_(old, kSyncFlushCommandsBit, kOneSecond);
     deleteSync_(old);
     old = nullptr;
+    if (waited == kWaitFailed) {
+        deleteFences();
+        fenceSync_ = nullptr;
+    }
 }
 
 int GpuPacer::unfinishedFrames() const {

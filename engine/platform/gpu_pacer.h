@@ -1,6 +1,7 @@
-// Keeps the CPU at most a frame or two ahead of the GPU. After each present it drops a GL fence
-// into the command stream and waits for the one of two frames before, so a run that does not
-// wait for the display (headless, fixed step) cannot queue frames in the driver without bound.
+// Keeps the CPU at most a frame or two ahead of the GPU where nothing else does: after each
+// present it drops a GL fence into the command stream and waits for the one of two frames
+// before, so a run that does not wait for the display (headless) cannot queue frames in the
+// driver without bound. Where the display paces the presents (vsync) it is not used.
 // Where fences are missing (a renderer that is not GL, WebGL in the browser build) it does
 // nothing: there the display or the browser paces the frames.
 #pragma once
@@ -25,6 +26,8 @@ public:
     int unfinishedFrames() const;
 
 private:
+    void deleteFences();
+
     using Sync = struct __GLsync*;
     using FenceSync = Sync (*)(unsigned condition, unsigned flags);
     using ClientWaitSync = unsigned (*)(Sync sync, unsigned flags, unsigned long long timeout);

@@ -16,6 +16,9 @@ struct PlatformOptions {
     int height = 768;
     bool headless = false;  // offscreen video driver and the dummy sound driver
     bool sound = true;      // false: recording backend, no device at all
+    // Where the display does not pace the frames (headless, or no vsync), hold each to 1/60 s
+    // of real time; otherwise they run as fast as the GPU allows.
+    bool holdToClock = false;
     std::string title = "Tidy Rooms";
 };
 

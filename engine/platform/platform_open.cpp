@@ -63,7 +63,8 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         SDL_Quit();
         return nullptr;
     }
-    auto platform = std::make_unique<SdlPlatform>(window, std::make_unique<Renderer>(sdlRenderer));
+    auto platform = std::make_unique<SdlPlatform>(window, std::make_unique<Renderer>(sdlRenderer),
+                                                  options.holdToClock);
 
     Director& director = Director::instance();
     const Size size = platform->windowSize();

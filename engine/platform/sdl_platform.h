@@ -17,7 +17,9 @@ class Renderer;
 
 class SdlPlatform : public Platform {
 public:
-    SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer);
+    // holdToClock: where the display does not pace the presents, hold each frame to 1/60 s of
+    // real time (otherwise frames run as fast as the GPU allows, two at most in flight).
+    SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer, bool holdToClock);
     ~SdlPlatform() override;
 
     void pollInput(PlatformInput& input) override;
@@ -39,8 +41,9 @@ private:
     void handle(const SDL_Event& event, PlatformInput& input);
     void setForeground(bool on, PlatformInput& input);
     void toggleFullScreen();
-    // Holds an unchanged frame, which presents nothing, to the display's refresh, as a present
-    // with vsync would: a host that runs frames back to back is still paced.
+    // Holds a frame the present did not hold to the refresh: an unchanged frame, which presents
+    // nothing, as a present with vsync would, and without vsync a run held to the clock. A host
+    // that runs frames back to back is still paced.
     void waitForRefresh();
     void readRefreshRate();
 
@@ -52,7 +55,10 @@ private:
     Vec2 lastPoint_;
     bool foreground_ = true;
     long presentedFrames_ = 0;
-    uint64_t refreshTicks_ = 0;  // performance-counter ticks a refresh; 0 without vsync
+    static constexpr int kClockRate = 60;  // frames a second where the display tells none
+    bool holdToClock_;
+    bool vsync_ = false;         // presents wait for the display
+    uint64_t refreshTicks_ = 0;  // performance-counter ticks a frame is held to; 0: none
     uint64_t lastFrameEnd_ = 0;
 };
 
