@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     // Frames follow the clock unless a headless run plays in fixed steps as fast as it can.
     platformOptions.holdToClock = !(options.headless && options.fixedStep);
     std::unique_ptr<engine::Platform> platform = engine::Platform::open(platformOptions, error);
-    if (!platform) return fail(kCannotStart, "cannot open the window: " + error);
+    if (!platform) return fail(kCannotStart, error);
 
     desktop::SoundLog* soundLog = nullptr;
     if (!options.soundLogFile.empty()) {
