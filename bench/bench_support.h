@@ -1,10 +1,12 @@
-// What the benchmark programs share: the clocks and figures they report, and the headless
-// window they draw in, opened before the benchmarks run and closed after the game.
+// What the benchmark programs share: the clocks and figures they report, how loaded the machine
+// was, and the headless window they draw in, opened before the benchmarks run and closed after
+// the game.
 #pragma once
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,6 +50,27 @@ inline double percentile(std::vector<double> values, double p) {
     return values[at];
 }
 
+// How loaded the machine was, on stderr: the load averages (1, 5 and 15 minutes) and the cores.
+// Every figure is told with it, at the start and the end of a run.
+inline void printMachineLoad(const char* when) {
+    double load[3] = {0, 0, 0};
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
+        std::fclose(file);
+    }
+    std::fprintf(stderr, "machine load %s: load average %.2f %.2f %.2f, %ld cores\n", when, load[0],
+                 load[1], load[2], sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+// Runs the registered benchmarks, with the machine's load before and after.
+inline void runBenchmarks(int argc, char** argv) {
+    printMachineLoad("at start");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printMachineLoad("at end");
+}
+
 // The headless window of the program, open while its benchmarks run.
 inline std::unique_ptr<engine::Platform>& platform() {
     static std::unique_ptr<engine::Platform> opened;
@@ -71,9 +94,7 @@ inline int runHeadless(const char* program, int argc, char** argv, bool sound = 
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(engine::Renderer::current()->sdl(), &info) == 0)
         std::fprintf(stderr, "renderer: %s\n", info.name);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv);
     engine::Director::instance().reset();
     engine::Director::instance().audio().setBackend(nullptr);
     platform().reset();

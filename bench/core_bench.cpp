@@ -2,7 +2,7 @@
 // that ends, and a forever-repeat that never does.
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
+#include "bench_support.h"
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -45,4 +45,7 @@ BENCHMARK(BM_TickSpriteTree)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::runBenchmarks(argc, argv);
+    return 0;
+}

@@ -1,19 +1,19 @@
 // Start to first frame, headless, side by side in one run: the game as the desktop runner starts
 // it (SDL, the window, the GL renderer, the sound device, the settings, the title screen, one
-// tick and one presented frame) against a minimal SDL program that opens a window and presents
-// once. Each start is a process of its own, spawned in turn, N times each; the clock starts just
-// before the spawn, so loading the program counts. Also the time from the first frame to the end
-// of the process as the desktop runner ends (the window and the sound device left to the end
-// of the process), and the exit with everything closed, as the Android session ends: from the
-// game asking to end to the end of the process, against a minimal SDL program that opens and
-// closes the same sound device, window and renderer.
+// tick and one presented frame) against minimal_sdl_program, a separate C program linked with
+// SDL2 alone that opens a window and presents once. Each start is a process of its own, spawned
+// in turn, N times each; the clock starts just before the spawn, so loading the program and its
+// libraries counts. Also the time from the first frame to the end of the process as the desktop
+// runner ends (the window and the sound device left to the end of the process), and the exit
+// with everything closed, as the Android session ends: from the game asking to end to the end
+// of the process, against the minimal program opening and closing a sound device of the same
+// format, the window and the renderer.
 //
 //   game_startup_bench [N]        N starts of each (default 15), medians and the ratio
-//   game_startup_bench --game T0 | --minimal T0    one start (what the comparison spawns)
-//   game_startup_bench --game-exit T0 | --minimal-exit T0    one start and closed exit
+//   game_startup_bench --game T0 | --game-exit T0    one start of the game (what is spawned)
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "android/native_entry.h"
+#include "bench_support.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/driver.h"
@@ -49,53 +50,6 @@ void waitForGpu(SDL_Renderer* r) {
     uint32_t pixel;
     const SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-}
-
-// The first frame's time since t0 goes to stdout, for the comparing parent.
-// The minimal program's window, its renderer and one presented frame, drawn.
-SDL_Renderer* presentOnce(SDL_Window*& window) {
-    window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
-                              SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) return nullptr;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    waitForGpu(renderer);
-    return renderer;
-}
-
-int startMinimal(double t0) {
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = presentOnce(window);
-    if (!renderer) return 1;
-    std::printf("%.3f\n", nowMs() - t0);
-    std::fflush(stdout);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
-}
-
-// As startMinimal with the game's sound device open; the exit closes everything. Prints the
-// moment it starts to end (since t0) and how long its closing took.
-int startMinimalAndClose(double t0) {
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return 1;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = presentOnce(window);
-    if (!renderer) return 1;
-    const double ending = nowMs();
-    Mix_CloseAudio();
-    const double soundClosed = nowMs();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    std::printf("%.3f %.3f %.3f\n", ending - t0, nowMs() - ending, soundClosed - ending);
-    std::fflush(stdout);
-    return 0;
 }
 
 int startGame(double t0, bool closeAll) {
@@ -160,9 +114,11 @@ struct Start {
     double exitMs = 0;        // from then to the end of the process as the parent sees it
     double closingMs = 0;     // a closed exit: the closing itself, as the child timed it
     double soundMs = 0;       // the minimal program's closing of the sound device alone
+    double cpuMs = 0;         // the whole process's CPU time, every thread, user and system
 };
 
-Start spawnOne(const char* self, const char* mode) {
+// Spawns program with its arguments and t0, the moment of the spawn, last; reads what it prints.
+Start spawnOne(const char* program, std::vector<std::string> args) {
     int out[2];
     if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -170,10 +126,13 @@ Start spawnOne(const char* self, const char* mode) {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const double t0 = nowMs();
-    std::string t0Text = std::to_string(t0);
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), t0Text.data(), nullptr};
+    args.insert(args.begin(), program);
+    args.push_back(std::to_string(t0));
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    const int failed = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     Start start;
@@ -186,7 +145,13 @@ Start spawnOne(const char* self, const char* mode) {
     while ((n = read(out[0], text + got, sizeof text - 1 - static_cast<size_t>(got))) > 0) got += n;
     close(out[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "game_startup_bench: %s %s failed\n", program,
+                     args.size() > 2 ? args[1].c_str() : "");
+    start.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                  (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
     const double ended = nowMs() - t0;
     char* next = text;
     start.firstFrameMs = std::strtod(next, &next);
@@ -208,36 +173,42 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (argc == 3 && std::strcmp(argv[1], "--game") == 0)
         return startGame(std::atof(argv[2]), false);
-    if (argc == 3 && std::strcmp(argv[1], "--minimal") == 0)
-        return startMinimal(std::atof(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--game-exit") == 0)
         return startGame(std::atof(argv[2]), true);
-    if (argc == 3 && std::strcmp(argv[1], "--minimal-exit") == 0)
-        return startMinimalAndClose(std::atof(argv[2]));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    std::vector<double> game, minimal, gameExit, minimalExit;
+    const char* self = "/proc/self/exe";
+    const char* minimalProgram = TIDY_MINIMAL_SDL_PROGRAM;
+    bench::printMachineLoad("at start");
+    std::vector<double> game, minimal, gameExit, minimalExit, gameCpu, minimalCpu;
     for (int i = 0; i < runs; ++i) {
-        const Start g = spawnOne("/proc/self/exe", "--game");
-        const Start m = spawnOne("/proc/self/exe", "--minimal");
+        const Start g = spawnOne(self, {"--game"});
+        const Start m = spawnOne(minimalProgram, {});
         game.push_back(g.firstFrameMs), gameExit.push_back(g.exitMs);
         minimal.push_back(m.firstFrameMs), minimalExit.push_back(m.exitMs);
+        gameCpu.push_back(g.cpuMs), minimalCpu.push_back(m.cpuMs);
     }
     std::vector<double> gameClosed, gameClosing, minimalClosed, minimalClosing, minimalSound;
     for (int i = 0; i < runs; ++i) {
-        const Start g = spawnOne("/proc/self/exe", "--game-exit");
-        const Start m = spawnOne("/proc/self/exe", "--minimal-exit");
+        const Start g = spawnOne(self, {"--game-exit"});
+        const Start m = spawnOne(minimalProgram, {"--close"});
         gameClosed.push_back(g.exitMs), gameClosing.push_back(g.closingMs);
         minimalClosed.push_back(m.exitMs), minimalClosing.push_back(m.closingMs);
         minimalSound.push_back(m.soundMs);
     }
     const double g = median(game), m = median(minimal);
     std::printf(
-        "start to first frame, median of %d: game %.1f ms, minimal SDL %.1f ms, ratio %.2fx\n"
+        "start to first frame, median of %d: game %.1f ms, minimal SDL program %.1f ms, ratio "
+        "%.2fx\n"
+        "whole process CPU time (all threads), median: game %.1f ms, minimal SDL program %.1f ms, "
+        "ratio %.2fx\n"
         "first frame to process end, median: game %.1f ms, minimal SDL %.1f ms\n"
         "exit closing everything (asking to end to process end), median: game %.1f ms "
         "(closing %.1f ms), minimal SDL %.1f ms (closing %.1f ms, of which the sound device "
         "%.1f ms)\n",
-        runs, g, m, m > 0 ? g / m : 0.0, median(gameExit), median(minimalExit), median(gameClosed),
-        median(gameClosing), median(minimalClosed), median(minimalClosing), median(minimalSound));
+        runs, g, m, m > 0 ? g / m : 0.0, median(gameCpu), median(minimalCpu),
+        median(minimalCpu) > 0 ? median(gameCpu) / median(minimalCpu) : 0.0, median(gameExit),
+        median(minimalExit), median(gameClosed), median(gameClosing), median(minimalClosed),
+        median(minimalClosing), median(minimalSound));
+    bench::printMachineLoad("at end");
     return 0;
 }

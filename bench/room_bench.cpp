@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "alloc_counter.h"
+#include "bench_support.h"
 #include "engine/core/director.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
@@ -136,4 +136,7 @@ BENCHMARK(BM_KidsRoomSteadyFrameAllocations)->Iterations(1800)->Unit(benchmark::
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::runBenchmarks(argc, argv);
+    return 0;
+}

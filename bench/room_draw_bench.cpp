@@ -1,11 +1,15 @@
-// Each room's idle frame drawn headless through the engine (tick, draw list, SDL, present),
-// against plain SDL drawing the same visible quads one texture per picture, one call per quad, as
-// a program without the engine would. Reports the main-thread CPU of each, their ratio, the
-// engine's draw calls and its main-thread heap allocations per frame, and what an empty frame
-// (clear and present) costs, the part of every frame that no drawing can save. An idle room
-// shows nothing new in most frames, which the engine then neither draws nor presents; the
-// frames it does draw are reported apart, against plain SDL too. Both loops wait for the GPU the
-// same way at the end of each frame.
+// Each room's idle frame drawn headless through the engine (tick, draw list, SDL, present), in
+// steady state: measured from 20 s after the room opens, when its hints have begun, for 10 s of
+// game time. Before it captures what a frame shows, it waits for every picture, and a room that
+// shows nothing is an error, not a figure. Against that frame's visible quads drawn by plain SDL
+// in two ways: one texture per picture and one call per quad, as a program without the engine
+// would; and from the same atlas pages with the engine's own vertices, one call per run of quads
+// on one page in one blend mode, as a program with the engine's atlas would. Reports the
+// main-thread CPU of each, the ratios, the engine's draw calls and its main-thread heap
+// allocations per frame, and what an empty frame (clear and present) costs. An idle room shows
+// nothing new in many frames, which the engine then neither draws nor presents; the frames it
+// does draw are reported apart, against both plain programs. Every loop waits for the GPU the
+// same way at the end of each frame, outside the time measured.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -34,7 +38,8 @@ namespace {
 using namespace engine;
 
 constexpr float kStep = 1.0f / 60;
-constexpr int kFrames = 300;
+constexpr int kEntryFrames = 20 * 60;  // 20 s: the room has opened and its hints run
+constexpr int kFrames = 10 * 60;       // 10 s of steady idle play, several hint rounds
 
 // A picture as plain SDL would hold it: its own texture. Pictures share atlas pages in the
 // engine, so one is told by its page and its rectangle there, in texels.
@@ -48,10 +53,12 @@ struct Picture {
     }
 };
 
-// The visible quads of a frame in window pixels, each with the picture it shows.
+// The visible quads of a frame in window pixels, each with the picture it shows: corners for a
+// texture of the picture alone, onPage for the engine's page (the engine's own vertices).
 struct PlainQuad {
     Picture picture;
     SDL_Vertex corners[4];
+    SDL_Vertex onPage[4];
 };
 
 // From a list in window pixels; the engine's culling is checked, not trusted.
@@ -62,7 +69,7 @@ std::vector<PlainQuad> visibleQuads(const DrawList& list, int w, int h) {
     for (const DrawBatch& batch : list.batches()) {
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
             const int base = indices[static_cast<size_t>(i)];
-            PlainQuad q{{batch.texture, 0, 0, 0, 0, batch.blend == BlendMode::Additive}, {}};
+            PlainQuad q{{batch.texture, 0, 0, 0, 0, batch.blend == BlendMode::Additive}, {}, {}};
             float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, alpha = 0;
             float minU = 1e9f, maxU = -1e9f, minV = 1e9f, maxV = -1e9f;
             for (int k = 0; k < 4; ++k) {
@@ -75,6 +82,7 @@ std::vector<PlainQuad> visibleQuads(const DrawList& list, int w, int h) {
                 minV = std::min(minV, v.v), maxV = std::max(maxV, v.v);
                 const float u = (k & 1) ? 1.0f : 0.0f, tv = (k & 2) ? 0.0f : 1.0f;
                 q.corners[k] = {{x, y}, {v.r, v.g, v.b, v.a}, {u, tv}};
+                q.onPage[k] = {{x, y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
             }
             const bool offCanvas = maxX < 0 || minX > static_cast<float>(w) || maxY < 0 ||
                                    minY > static_cast<float>(h);
@@ -96,6 +104,39 @@ std::vector<PlainQuad> visibleQuads(const DrawList& list, int w, int h) {
 const char* const kRoomNames[] = {"kids",    "bed",      "living", "garden",
                                   "kitchen", "bathroom", "toilet"};
 
+// A white texture of w x h, filtered and blended as the engine's pictures.
+SDL_Texture* whiteTexture(SDL_Renderer* sdl, int w, int h, SDL_BlendMode blend) {
+    std::vector<uint32_t> white(static_cast<size_t>(w) * static_cast<size_t>(h), 0xffffffffu);
+    SDL_Texture* made =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_UpdateTexture(made, nullptr, white.data(), w * 4);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(made, blend);
+    return made;
+}
+
+// Quads in a row on one page (or none) in one blend mode: plain SDL draws them in one call.
+struct PageRun {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// The main-thread CPU of frames frames drawn by drawOne, each ended by waiting for the GPU
+// outside the time measured.
+template <typename Draw>
+double timeFrames(SDL_Renderer* sdl, int frames, Draw drawOne) {
+    double ms = 0;
+    for (int i = 0; i < frames; ++i) {
+        const double before = bench::threadCpuMs();
+        drawOne();
+        ms += bench::threadCpuMs() - before;
+        bench::finishFrame(sdl);
+    }
+    return ms;
+}
+
 void BM_RoomIdleFrame(benchmark::State& state) {
     const int room = static_cast<int>(state.range(0));
     state.SetLabel(kRoomNames[room]);
@@ -109,43 +150,64 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     SDL_Renderer* sdl = renderer->sdl();
     int w = 0, h = 0;
     renderer->outputSize(w, h);
-    // Past the entry: the room waits for input, its idle animations run.
-    for (int i = 0; i < 180; ++i) {
+    // Past the entry and into the hints, frame by frame as the game plays.
+    for (int i = 0; i < kEntryFrames; ++i) {
         director.tick(kStep);
         bench::platform()->drawFrame();
     }
-
+    // Every picture asked for is on its page before the frame is captured.
+    renderer->finishPictures(director.textures());
     DrawList list;
     collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
+    for (const DrawBatch& batch : list.batches()) {
+        if (batch.texture && !batch.texture->isDrawable()) {
+            state.SkipWithError("a picture of the room is not on its page");
+            return;
+        }
+    }
     const std::vector<PlainQuad> quads = visibleQuads(list, w, h);
+    if (quads.empty()) {
+        state.SkipWithError("the room shows nothing");
+        return;
+    }
     const SDL_BlendMode normal = bench::premultipliedBlend();
     const SDL_BlendMode additive = bench::additiveBlend();
-    // One texture per picture, of the picture's size, filtered and blended as the engine does.
+    auto blendOf = [&](const Picture& p) { return p.additive ? additive : normal; };
+
+    // One texture per picture, of the picture's size; one texture per page, of the page's.
     std::map<Picture, SDL_Texture*> textures;
-    std::vector<uint32_t> white;
+    std::map<const Texture*, SDL_Texture*> pages;
     for (const PlainQuad& q : quads) {
-        auto& made = textures[q.picture];
-        if (made || !q.picture.page) continue;
-        const int tw = std::max(1, q.picture.x1 - q.picture.x0),
-                  th = std::max(1, q.picture.y1 - q.picture.y0);
-        white.assign(static_cast<size_t>(tw) * static_cast<size_t>(th), 0xffffffffu);
-        made = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
-        SDL_UpdateTexture(made, nullptr, white.data(), tw * 4);
-        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(made,
-                                static_cast<SDL_BlendMode>(q.picture.additive ? additive : normal));
+        if (!q.picture.page) continue;
+        auto& picture = textures[q.picture];
+        if (!picture)
+            picture = whiteTexture(sdl, std::max(1, q.picture.x1 - q.picture.x0),
+                                   std::max(1, q.picture.y1 - q.picture.y0), blendOf(q.picture));
+        auto& page = pages[q.picture.page];
+        if (!page)
+            page = whiteTexture(sdl, q.picture.page->width(), q.picture.page->height(), normal);
     }
     std::vector<SDL_Texture*> quadTextures;  // looked up before the loop, as a program would
     for (const PlainQuad& q : quads) quadTextures.push_back(textures[q.picture]);
+    std::vector<PageRun> runs;
+    for (const PlainQuad& q : quads) {
+        SDL_Texture* page = q.picture.page ? pages[q.picture.page] : nullptr;
+        if (runs.empty() || runs.back().texture != page || runs.back().blend != blendOf(q.picture))
+            runs.push_back({page, blendOf(q.picture), {}, {}});
+        PageRun& run = runs.back();
+        const int base = static_cast<int>(run.vertices.size());
+        run.vertices.insert(run.vertices.end(), q.onPage, q.onPage + 4);
+        for (int k : {0, 1, 2, 2, 1, 3}) run.indices.push_back(base + k);
+    }
     const int quadIndices[6] = {0, 1, 2, 2, 1, 3};
 
     auto* sdlPlatform = dynamic_cast<SdlPlatform*>(bench::platform().get());
-    double engineMs = 0, plainMs = 0, emptyMs = 0, drawnMs = 0;
+    double engineMs = 0, perPictureMs = 0, samePagesMs = 0, emptyMs = 0, drawnMs = 0;
     long drawnFrames = 0;
     long allocations = 0, tickAllocations = 0, plainAllocations = 0, driverAllocations = 0;
     int drawCalls = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kFrames; ++i) {
+        engineMs += timeFrames(sdl, kFrames, [&] {
             const double before = bench::threadCpuMs();
             const long allocationsBefore = threadAllocations();
             const long driverBefore = threadDriverAllocations();
@@ -155,54 +217,59 @@ void BM_RoomIdleFrame(benchmark::State& state) {
             bench::platform()->drawFrame();
             allocations += threadAllocations() - allocationsBefore;
             driverAllocations += threadDriverAllocations() - driverBefore;
-            const double frameMs = bench::threadCpuMs() - before;
-            engineMs += frameMs;
-            if (sdlPlatform->presentedFrames() != presentsBefore) ++drawnFrames, drawnMs += frameMs;
-            bench::finishFrame(sdl);
-        }
+            if (sdlPlatform->presentedFrames() != presentsBefore)
+                ++drawnFrames, drawnMs += bench::threadCpuMs() - before;
+        });
         drawCalls = bench::platform()->lastDrawCalls();
-        for (int i = 0; i < kFrames; ++i) {
-            const double before = bench::threadCpuMs();
+        perPictureMs += timeFrames(sdl, kFrames, [&] {
             const long allocationsBefore = threadAllocations();
             SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
             SDL_RenderClear(sdl);
             for (size_t k = 0; k < quads.size(); ++k) {
-                const PlainQuad& q = quads[k];
                 SDL_Texture* texture = quadTextures[k];
-                if (!texture)
-                    SDL_SetRenderDrawBlendMode(
-                        sdl, static_cast<SDL_BlendMode>(q.picture.additive ? additive : normal));
-                SDL_RenderGeometry(sdl, texture, q.corners, 4, quadIndices, 6);
+                if (!texture) SDL_SetRenderDrawBlendMode(sdl, blendOf(quads[k].picture));
+                SDL_RenderGeometry(sdl, texture, quads[k].corners, 4, quadIndices, 6);
             }
             SDL_RenderPresent(sdl);
             plainAllocations += threadAllocations() - allocationsBefore;
-            plainMs += bench::threadCpuMs() - before;
-            bench::finishFrame(sdl);
-        }
+        });
+        samePagesMs += timeFrames(sdl, kFrames, [&] {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            for (const PageRun& run : runs) {
+                if (run.texture)
+                    SDL_SetTextureBlendMode(run.texture, run.blend);
+                else
+                    SDL_SetRenderDrawBlendMode(sdl, run.blend);
+                SDL_RenderGeometry(sdl, run.texture, run.vertices.data(),
+                                   static_cast<int>(run.vertices.size()), run.indices.data(),
+                                   static_cast<int>(run.indices.size()));
+            }
+            SDL_RenderPresent(sdl);
+        });
         // What every frame costs before it draws anything: clearing and presenting.
-        for (int i = 0; i < kFrames; ++i) {
-            const double before = bench::threadCpuMs();
+        emptyMs += timeFrames(sdl, kFrames, [&] {
             SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
             SDL_RenderClear(sdl);
             SDL_RenderPresent(sdl);
-            emptyMs += bench::threadCpuMs() - before;
-            bench::finishFrame(sdl);
-        }
+        });
     }
     const double frames = static_cast<double>(state.iterations()) * kFrames;
+    const double perPicture = perPictureMs / frames, samePages = samePagesMs / frames;
     state.counters["engine_cpu_ms"] = engineMs / frames;
-    state.counters["plain_sdl_cpu_ms"] = plainMs / frames;
-    state.counters["ratio"] = plainMs > 0 ? engineMs / plainMs : 0;
+    state.counters["plain_per_picture_cpu_ms"] = perPicture;
+    state.counters["plain_same_pages_cpu_ms"] = samePages;
+    // The steady idle room, every frame counted, against a plain program that draws every frame.
+    state.counters["idle_ratio_per_picture"] = perPicture > 0 ? engineMs / frames / perPicture : 0;
     state.counters["empty_frame_cpu_ms"] = emptyMs / frames;
     // The frames that showed something new, drawn and presented: what an animated frame costs.
     state.counters["frames_drawn_share"] = static_cast<double>(drawnFrames) / frames;
     const double drawnFrameMs = drawnFrames ? drawnMs / static_cast<double>(drawnFrames) : 0;
     state.counters["drawn_frame_cpu_ms"] = drawnFrameMs;
-    state.counters["drawn_frame_ratio"] = plainMs > 0 ? drawnFrameMs / (plainMs / frames) : 0;
-    // The same ratio with the fixed cost of an empty frame taken from both sides.
-    state.counters["ratio_above_empty"] =
-        plainMs > emptyMs ? (engineMs - emptyMs) / (plainMs - emptyMs) : 0;
+    state.counters["drawn_ratio_same_pages"] = samePages > 0 ? drawnFrameMs / samePages : 0;
+    state.counters["drawn_ratio_per_picture"] = perPicture > 0 ? drawnFrameMs / perPicture : 0;
     state.counters["draw_calls"] = drawCalls;
+    state.counters["same_pages_calls"] = static_cast<double>(runs.size());
     state.counters["quads_listed"] = static_cast<double>(list.indices().size() / 6);
     state.counters["quads_visible"] = static_cast<double>(quads.size());
     state.counters["pictures"] = static_cast<double>(textures.size());
@@ -210,8 +277,8 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     state.counters["allocs_per_tick"] = static_cast<double>(tickAllocations) / frames;
     state.counters["gl_driver_allocs_per_frame"] = static_cast<double>(driverAllocations) / frames;
     state.counters["plain_sdl_allocs_per_frame"] = static_cast<double>(plainAllocations) / frames;
-    for (auto& [key, texture] : textures)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, texture] : textures) SDL_DestroyTexture(texture);
+    for (auto& [key, texture] : pages) SDL_DestroyTexture(texture);
     director.reset();
 }
 

@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
     platformOptions.height = options.height;
     platformOptions.headless = options.headless;
     platformOptions.sound = options.sound;
+    // Frames follow the clock unless a headless run plays in fixed steps as fast as it can.
+    platformOptions.holdToClock = !(options.headless && options.fixedStep);
     std::unique_ptr<engine::Platform> platform = engine::Platform::open(platformOptions, error);
     if (!platform) return fail(kCannotStart, error);
 
@@ -168,7 +170,6 @@ int main(int argc, char** argv) {
 
     desktop::LoopOptions loop;
     loop.fixedStep = options.fixedStep;
-    loop.waitForClock = !(options.headless && options.fixedStep);
     loop.quitAfter = options.quitAfter;
     loop.deliverHost = deliverHost;
     desktop::Runner runner(*platform, loop);

@@ -1,8 +1,5 @@
 #include "desktop/runner.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/core/director.h"
 
 namespace desktop {
@@ -102,12 +99,7 @@ bool Runner::timeIsUp() const {
 }
 
 int Runner::run(std::string& error) {
-    using Clock = std::chrono::steady_clock;
-    const auto frameLength =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     pump_.restartClock();
-    auto nextFrame = Clock::now() + frameLength;
-
     double frameClock = 0;  // the game time at which this frame's input happened
     while (true) {
         frameClock = pump_.clock();
@@ -115,6 +107,7 @@ int Runner::run(std::string& error) {
         if (!pump_.takeInput(*this)) break;
         if (player_) player_->runFrame(frameClock);
 
+        // The platform's present paces the frame.
         if (pump_.advance() == engine::FramePump::Frame::Ended) {
             // Nothing is left to draw; shots asked for in this frame show the last frame.
             if (!saveShots(error)) return 1;
@@ -122,15 +115,6 @@ int Runner::run(std::string& error) {
         }
         if (!saveShots(error)) return 1;
         if ((player_ && player_->finished()) || timeIsUp()) break;
-
-        if (options_.waitForClock) {
-            const auto now = Clock::now();
-            if (now < nextFrame)
-                std::this_thread::sleep_until(nextFrame);
-            else if (now - nextFrame > frameLength)
-                nextFrame = now;  // far behind: start counting again instead of rushing
-            nextFrame += frameLength;
-        }
     }
     if (recorder_ && !recorder_->finish(frameClock, error)) return 1;
     return 0;

@@ -18,7 +18,6 @@ namespace desktop {
 
 struct LoopOptions {
     bool fixedStep = false;           // every frame is 1/60 s of game time
-    bool waitForClock = true;         // hold each frame to 1/60 s of real time
     std::optional<double> quitAfter;  // game seconds
     std::function<void(HostCallback, bool)> deliverHost;
 };

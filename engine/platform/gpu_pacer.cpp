@@ -11,42 +11,57 @@ constexpr unsigned kSyncGpuCommandsComplete = 0x9117;
 constexpr unsigned kSyncFlushCommandsBit = 0x00000001;
 constexpr unsigned kSyncStatus = 0x9114;
 constexpr int kSignaled = 0x9119;
-constexpr unsigned kWaitFailed = 0x911D;
 constexpr unsigned long long kOneSecond = 1000000000ull;
+
+GpuPacer::FenceCalls lookUpFenceCalls() {
+    GpuPacer::FenceCalls calls;
+#ifndef __EMSCRIPTEN__
+    if (!SDL_GL_GetCurrentContext()) return calls;
+    auto look = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    calls.fenceSync = reinterpret_cast<decltype(calls.fenceSync)>(look("glFenceSync"));
+    calls.clientWaitSync =
+        reinterpret_cast<decltype(calls.clientWaitSync)>(look("glClientWaitSync"));
+    calls.deleteSync = reinterpret_cast<decltype(calls.deleteSync)>(look("glDeleteSync"));
+    calls.getSynciv = reinterpret_cast<decltype(calls.getSynciv)>(look("glGetSynciv"));
+#endif
+    return calls;
+}
 
 }  // namespace
 
-GpuPacer::GpuPacer() {
-#ifndef __EMSCRIPTEN__
-    if (!SDL_GL_GetCurrentContext()) return;
-    auto look = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-    fenceSync_ = reinterpret_cast<FenceSync>(look("glFenceSync"));
-    clientWaitSync_ = reinterpret_cast<ClientWaitSync>(look("glClientWaitSync"));
-    deleteSync_ = reinterpret_cast<DeleteSync>(look("glDeleteSync"));
-    getSynciv_ = reinterpret_cast<GetSynciv>(look("glGetSynciv"));
-    if (!fenceSync_ || !clientWaitSync_ || !deleteSync_ || !getSynciv_) fenceSync_ = nullptr;
-#endif
-}
+GpuPacer::GpuPacer() : GpuPacer(lookUpFenceCalls()) {}
+
+GpuPacer::GpuPacer(const FenceCalls& calls)
+    : gl_(calls),
+      active_(calls.fenceSync && calls.clientWaitSync && calls.deleteSync && calls.getSynciv) {}
 
 GpuPacer::~GpuPacer() {
-    if (!active()) return;
-    for (Sync& fence : fences_)
-        if (fence) deleteSync_(fence);
+    deleteFences();
+}
+
+void GpuPacer::deleteFences() {
+    for (Sync& fence : fences_) {
+        if (fence) gl_.deleteSync(fence);
+        fence = nullptr;
+    }
 }
 
 void GpuPacer::framePresented() {
     if (!active()) return;
-    fences_[next_] = fenceSync_(kSyncGpuCommandsComplete, 0);
+    fences_[next_] = gl_.fenceSync(kSyncGpuCommandsComplete, 0);
     // The slot after this frame's holds the fence of kFramesInFlight frames ago.
     next_ = (next_ + 1) % kSlots;
     Sync& old = fences_[next_];
     if (!old) return;
     // A lost context or a stuck driver must not hang the game: a second at most, and fences
-    // that fail are not used again.
-    if (clientWaitSync_(old, kSyncFlushCommandsBit, kOneSecond) == kWaitFailed)
-        fenceSync_ = nullptr;
-    deleteSync_(old);
+    // that fail are not used again (those still in the ring are let go of now).
+    const unsigned waited = gl_.clientWaitSync(old, kSyncFlushCommandsBit, kOneSecond);
+    gl_.deleteSync(old);
     old = nullptr;
+    if (waited == kWaitFailed) {
+        deleteFences();
+        active_ = false;
+    }
 }
 
 int GpuPacer::unfinishedFrames() const {
@@ -55,7 +70,7 @@ int GpuPacer::unfinishedFrames() const {
     for (Sync fence : fences_) {
         if (!fence) continue;
         int status = 0;
-        getSynciv_(fence, kSyncStatus, 1, nullptr, &status);
+        gl_.getSynciv(fence, kSyncStatus, 1, nullptr, &status);
         count += status != kSignaled;
     }
     return count;

@@ -21,6 +21,9 @@ struct PlatformOptions {
     // The window's size is in points and the frame is drawn in device pixels (a browser's
     // canvas on a high-density screen); the input stays in points.
     bool highDensity = false;
+    // Where the display does not pace the frames (headless, or no vsync), hold each to 1/60 s
+    // of real time; otherwise they run as fast as the GPU allows.
+    bool holdToClock = false;
     std::string title = "Tidy Rooms";
 };
 

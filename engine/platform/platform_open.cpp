@@ -101,7 +101,8 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
     }
     auto platform = std::make_unique<SdlPlatform>(
         window, std::make_unique<Renderer>(sdlRenderer),
-        Size(static_cast<float>(options.width), static_cast<float>(options.height)));
+        Size(static_cast<float>(options.width), static_cast<float>(options.height)),
+        options.holdToClock);
 
     Director& director = Director::instance();
     const Size size = platform->windowSize();

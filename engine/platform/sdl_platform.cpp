@@ -13,12 +13,14 @@
 
 namespace engine {
 
-SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size shape)
-    : window_(window), shape_(shape), renderer_(std::move(renderer)) {
+SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size shape,
+                         bool holdToClock)
+    : window_(window), shape_(shape), renderer_(std::move(renderer)), holdToClock_(holdToClock) {
     Renderer::setCurrent(renderer_.get());
     fitArea();
-    pacer_ = std::make_unique<GpuPacer>();
     readRefreshRate();
+    // Without the display's pace, fences keep the GPU at most two frames behind.
+    if (!vsync_) pacer_ = std::make_unique<GpuPacer>();
     lastFrameEnd_ = SDL_GetPerformanceCounter();
 }
 
@@ -126,23 +128,27 @@ void SdlPlatform::setForeground(bool on, PlatformInput& input) {
         input.focusLost();
 }
 
+// All of the frame's pacing. With vsync the present waits for the display, and a frame that
+// presents nothing waits as long; without it (headless) fences keep at most two frames in
+// flight, and a run held to the clock waits out the rest of its 1/60 s.
 void SdlPlatform::drawFrame() {
-    if (!renderer_->drawChangedFrame()) {
-        // Nothing new to show: the screen keeps the last frame, and the frame still takes as
-        // long as a present would have made it wait.
-        waitForRefresh();
-        return;
+    // The frame after the first one on screen prepares what the first left alone.
+    if (presentedFrames_ > 0 && !renderer_->prepared()) renderer_->prepare();
+    const bool drawn = renderer_->drawChangedFrame();
+    if (drawn) {
+        ++presentedFrames_;
+        SDL_RenderPresent(renderer_->sdl());
+        if (pacer_) pacer_->framePresented();
     }
-    ++presentedFrames_;
-    SDL_RenderPresent(renderer_->sdl());
-    // Headless nothing else waits for the GPU; in a window the swap usually has already.
-    pacer_->framePresented();
-    lastFrameEnd_ = SDL_GetPerformanceCounter();
+    if (vsync_ && drawn)
+        lastFrameEnd_ = SDL_GetPerformanceCounter();  // the present waited for the display
+    else
+        waitForRefresh();
 }
 
 void SdlPlatform::waitForRefresh() {
 #ifndef __EMSCRIPTEN__  // the browser calls each frame at its refresh; waiting would only block
-    if (refreshTicks_ == 0) return;  // no display to wait for (headless)
+    if (refreshTicks_ == 0) return;  // nothing to wait for: headless, as fast as the GPU allows
     const Uint64 due = lastFrameEnd_ + refreshTicks_;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (now < due)
@@ -152,16 +158,19 @@ void SdlPlatform::waitForRefresh() {
 }
 
 void SdlPlatform::readRefreshRate() {
-    refreshTicks_ = 0;
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_->sdl(), &info) != 0 ||
-        !(info.flags & SDL_RENDERER_PRESENTVSYNC))
-        return;  // presents do not wait for the display, so neither does an unchanged frame
-    SDL_DisplayMode mode{};
-    const int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
-                       ? mode.refresh_rate
-                       : 60;
-    refreshTicks_ = SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz);
+    vsync_ = SDL_GetRendererInfo(renderer_->sdl(), &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    int hz = 0;
+    if (vsync_) {
+        SDL_DisplayMode mode{};
+        hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : kClockRate;
+    } else if (holdToClock_) {
+        hz = kClockRate;
+    }
+    refreshTicks_ = hz ? SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz) : 0;
 }
 
 bool SdlPlatform::saveScreenshot(const std::string& path) {
@@ -221,7 +230,7 @@ Vec2 SdlPlatform::areaPoint(int windowX, int windowY) const {
 }
 
 int SdlPlatform::unfinishedFrames() const {
-    return pacer_->unfinishedFrames();
+    return pacer_ ? pacer_->unfinishedFrames() : 0;
 }
 
 int SdlPlatform::lastDrawCalls() const {

@@ -19,7 +19,10 @@ class Renderer;
 class SdlPlatform : public Platform {
 public:
     // shape: the game's area's width to height, kept whatever size the window takes.
-    SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size shape);
+    // holdToClock: where the display does not pace the presents, hold each frame to 1/60 s of
+    // real time (otherwise frames run as fast as the GPU allows, two at most in flight).
+    SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size shape,
+                bool holdToClock);
     ~SdlPlatform() override;
 
     void pollInput(PlatformInput& input) override;
@@ -54,8 +57,9 @@ private:
     Vec2 windowPixel(int windowX, int windowY) const;
     bool inArea(int windowX, int windowY) const;
     Vec2 areaPoint(int windowX, int windowY) const;
-    // Holds an unchanged frame, which presents nothing, to the display's refresh, as a present
-    // with vsync would: a host that runs frames back to back is still paced.
+    // Holds a frame the present did not hold to the refresh: an unchanged frame, which presents
+    // nothing, as a present with vsync would, and without vsync a run held to the clock. A host
+    // that runs frames back to back is still paced.
     void waitForRefresh();
     void readRefreshRate();
 
@@ -74,7 +78,10 @@ private:
     Vec2 lastPoint_;
     bool foreground_ = true;
     long presentedFrames_ = 0;
-    uint64_t refreshTicks_ = 0;  // performance-counter ticks a refresh; 0 without vsync
+    static constexpr int kClockRate = 60;  // frames a second where the display tells none
+    bool holdToClock_;
+    bool vsync_ = false;         // presents wait for the display
+    uint64_t refreshTicks_ = 0;  // performance-counter ticks a frame is held to; 0: none
     uint64_t lastFrameEnd_ = 0;
 };
 

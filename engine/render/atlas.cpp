@@ -26,14 +26,11 @@ PageSize Atlas::pageFor(int w, int h, long long waitingArea) const {
     return size;
 }
 
-Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, bool& newPage,
-                            long long waitingArea) {
-    newPage = false;
+Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, long long waitingArea) {
     if (w > pageSize_ || h > pageSize_) {
         if (w > maxTexture || h > maxTexture) return nullptr;
         Ref<AtlasPage> own = makeRef<AtlasPage>(w, h);  // not shared: never in pages_
         own->allocate(w, h, at);
-        newPage = true;
         return own;
     }
     const PageSize size = pageFor(w, h, waitingArea);
@@ -47,7 +44,6 @@ Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, bool& ne
         if (page->allocate(w, h, at)) return page;
     pages_.push_back(makeRef<AtlasPage>(size.width, size.height));
     pages_.back()->allocate(w, h, at);
-    newPage = true;
     return pages_.back();
 }
 

@@ -36,12 +36,11 @@ public:
     explicit Atlas(int pageSize) : pageSize_(pageSize) {}
     int pageSize() const { return pageSize_; }
 
-    // A place for a picture of w x h pixels, its frame included; newPage tells the caller to
-    // make the page's GPU texture. Null when the picture is larger than the GPU allows.
+    // A place for a picture of w x h pixels, its frame included. Null when the picture is
+    // larger than the GPU allows.
     // waitingArea: the pixels of this picture and of those still to be placed after it (frames
     // included), what a new page is sized for.
-    Ref<AtlasPage> place(int w, int h, int maxTexture, PackRect& at, bool& newPage,
-                         long long waitingArea = 0);
+    Ref<AtlasPage> place(int w, int h, int maxTexture, PackRect& at, long long waitingArea = 0);
     // The size of a new shared page for pictures of waitingArea pixels, the largest w x h.
     PageSize pageFor(int w, int h, long long waitingArea) const;
     // An empty shared page of the largest size, for the screens to come.

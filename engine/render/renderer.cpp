@@ -131,6 +131,16 @@ bool Renderer::drawChangedFrame() {
     return true;
 }
 
+void Renderer::prepare() {
+    pageTexture(*atlas_->addSparePage());
+    // One call as large as the largest frame, and more calls than a frame makes.
+    prepareDrawing(nullptr, 1, DrawList::kQuadsAhead);
+    prepareDrawing(nullptr, 32, 1);
+    for (const Ref<AtlasPage>& page : atlas_->pages())
+        if (SDL_Texture* texture = pageTexture(*page)) prepareDrawing(texture, 2, 1);
+    prepared_ = true;
+}
+
 bool Renderer::prepareFrame(FrameSetting& setting) {
     Director& director = Director::instance();
     bool arrived = false;
@@ -139,19 +149,6 @@ bool Renderer::prepareFrame(FrameSetting& setting) {
         arrived = finishPictures(director.textures());
         drewFirstFrame_ = true;
     } else {
-        if (!madeSparePage_) {
-            // The first frame's page is only as large as the first screen needs; the second
-            // frame makes a page of the largest size, which the screens after it share, so
-            // no later frame pays for making one. It also prepares every way of drawing, which
-            // the first frame, drawn as soon as it can be, leaves alone.
-            pageTexture(*atlas_->addSparePage());
-            // One call as large as the largest frame, and more calls than a frame makes.
-            prepareDrawing(nullptr, 1, DrawList::kQuadsAhead);
-            prepareDrawing(nullptr, 32, 1);
-            for (const Ref<AtlasPage>& page : atlas_->pages())
-                if (SDL_Texture* texture = pageTexture(*page)) prepareDrawing(texture, 2, 1);
-            madeSparePage_ = true;  // from now on each new page is prepared as it is made
-        }
         arrived = uploadPictures(director.textures(), kUploadBytesPerFrame);
     }
     outputSize(setting.width, setting.height);
@@ -283,8 +280,7 @@ bool Renderer::place(Texture& picture, long long waitingArea) {
     const int b = frameBorder(picture);
     const int w = picture.width() + 2 * b, h = picture.height() + 2 * b;
     PackRect at;
-    bool newPage = false;
-    Ref<AtlasPage> page = atlas_->place(w, h, maxTexture_, at, newPage, waitingArea);
+    Ref<AtlasPage> page = atlas_->place(w, h, maxTexture_, at, waitingArea);
     if (!page) {
         log("Cannot upload picture \"%s\": larger than the GPU allows", picture.name().c_str());
         return false;
@@ -338,7 +334,7 @@ SDL_Texture* Renderer::pageTexture(Texture& page) {
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     page.gpu = new GpuTexture{made, id_};
     page.destroyGpu = destroyGpuTexture;
-    if (madeSparePage_) prepareDrawing(made, 2, 1);
+    if (prepared_) prepareDrawing(made, 2, 1);
     return made;
 }
 

@@ -64,6 +64,14 @@ public:
     bool finishPictures(TextureCache& cache);
     const Atlas& atlas() const { return *atlas_; }
 
+    // Makes what later frames would otherwise make in the middle of play: a page of the largest
+    // size, which the screens after the first share, and the driver's programs and SDL's
+    // command buffers for every way of drawing. The first frame, drawn as soon as it can be,
+    // leaves this alone; the platform calls it once that frame is on screen. Pages made after
+    // it are prepared as they are made.
+    void prepare();
+    bool prepared() const { return prepared_; }
+
     // The size in pixels of the part of the window the game draws in (the viewport the platform
     // set; the whole window unless the window has another shape than the game).
     void outputSize(int& width, int& height) const;
@@ -108,7 +116,7 @@ private:
     int maxTexture_ = 0;
     std::unique_ptr<Atlas> atlas_;
     bool drewFirstFrame_ = false;
-    bool madeSparePage_ = false;
+    bool prepared_ = false;
 };
 
 }  // namespace engine

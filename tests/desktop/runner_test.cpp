@@ -61,7 +61,6 @@ protected:
         Director::instance().reset();
         Director::instance().setView(engine::View::create("test", {1024, 768}));
         options.fixedStep = true;
-        options.waitForClock = false;
         options.deliverHost = [this](desktop::HostCallback c, bool r) {
             hostCalls.push_back((c == desktop::HostCallback::ScaleMyView ? "scale " : "video ") +
                                 std::to_string(r));

@@ -44,31 +44,29 @@ TEST(Atlas, ANewPageIsSizedForWhatWaitsWithinItsBounds) {
 TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
     Atlas atlas(4096);
     PackRect at;
-    bool newPage = false;
-    Ref<AtlasPage> first = atlas.place(500, 500, 4096, at, newPage, 4 * 500 * 500);
+    Ref<AtlasPage> first = atlas.place(500, 500, 4096, at, 4 * 500 * 500);
     ASSERT_TRUE(first);
-    EXPECT_TRUE(newPage);
+    EXPECT_EQ(atlas.pages().size(), 1u);
     EXPECT_EQ(first->width(), 2048);
     EXPECT_EQ(first->height(), 1024);
     for (int i = 3; i >= 1; --i) {
-        EXPECT_EQ(atlas.place(500, 500, 4096, at, newPage, i * 500 * 500), first);
-        EXPECT_FALSE(newPage);
+        EXPECT_EQ(atlas.place(500, 500, 4096, at, i * 500 * 500), first);
+        EXPECT_EQ(atlas.pages().size(), 1u);
     }
-    Ref<AtlasPage> second = atlas.place(1600, 1600, 4096, at, newPage, 1600 * 1600);
-    EXPECT_TRUE(newPage) << "no room beside the four";
-    EXPECT_NE(second, first);
+    Ref<AtlasPage> second = atlas.place(1600, 1600, 4096, at, 1600 * 1600);
+    EXPECT_NE(second, first) << "no room beside the four";
     EXPECT_EQ(second->width(), 2048);
     EXPECT_EQ(second->height(), 2048);
     EXPECT_EQ(atlas.pages().size(), 2u);
 
     // Emptied, one page is kept; a screen needing more gets one page of its size instead.
     Atlas kept(4096);
-    Ref<AtlasPage> small = kept.place(100, 100, 4096, at, newPage, 100 * 100);
+    Ref<AtlasPage> small = kept.place(100, 100, 4096, at, 100 * 100);
     small->regionReleased({at.x, at.y, 100, 100});
     kept.dropEmptyPages();
     ASSERT_EQ(kept.pages().size(), 1u);
-    Ref<AtlasPage> big = kept.place(100, 100, 4096, at, newPage, 1400LL * 1400);
-    EXPECT_TRUE(newPage);
+    Ref<AtlasPage> big = kept.place(100, 100, 4096, at, 1400LL * 1400);
+    EXPECT_NE(big, small);
     EXPECT_EQ(big->width(), 2048);
     EXPECT_EQ(big->height(), 2048);
     EXPECT_EQ(kept.pages().size(), 1u) << "the small empty page is gone";
@@ -77,16 +75,15 @@ TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
 TEST(Atlas, TheSparePageOfTheLargestSizeIsTheEmptyPageKept) {
     Atlas atlas(4096);
     PackRect at;
-    bool newPage = false;
-    Ref<AtlasPage> title = atlas.place(100, 100, 4096, at, newPage, 100 * 100);
+    Ref<AtlasPage> title = atlas.place(100, 100, 4096, at, 100 * 100);
     const PackRect titlePlace = at;
     Ref<AtlasPage> spare = atlas.addSparePage();
     EXPECT_EQ(spare->width(), 4096);
     EXPECT_EQ(spare->height(), 4096);
     // The next screen's pictures go where there is room, and no page is made for them.
-    Ref<AtlasPage> next = atlas.place(3000, 3000, 4096, at, newPage, 3000LL * 3000);
-    EXPECT_FALSE(newPage);
+    Ref<AtlasPage> next = atlas.place(3000, 3000, 4096, at, 3000LL * 3000);
     EXPECT_EQ(next, spare);
+    EXPECT_EQ(atlas.pages().size(), 2u);
     next->regionReleased({at.x, at.y, 3000, 3000});
     title->regionReleased({titlePlace.x, titlePlace.y, 100, 100});
     atlas.dropEmptyPages();
