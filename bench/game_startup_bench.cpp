@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "android/native_entry.h"
+#include "host/native_entry.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/driver.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "android/native_entry.h"
+#include "host/native_entry.h"
 #include "engine/core/application.h"
 #include "engine/services/settings_store.h"
 #include "game/screens/main_screen.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "android/native_entry.h"
+#include "host/native_entry.h"
 #include "engine/core/application.h"
 
 using engine::Vec2;
