@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/file_locator.h"
 #include "engine/services/host_calls.h"
+#include "engine/services/job_pool.h"
 #include "engine/services/settings_store.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ public:
     void setShowStats(bool on) { showStats_ = on; }
 
     // --- services ---
+    JobPool& jobs() { return jobs_; }
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actions() { return actions_; }
     EventDispatcher& events() { return events_; }
@@ -91,6 +93,8 @@ public:
 
 private:
     Director();
+    // First, so it goes last: every service below cancels its own jobs as it goes.
+    JobPool jobs_;
     void request(Scene* scene, float fade);
     bool requestComesFromOutgoingScene() const;
     void applyPendingScene();
