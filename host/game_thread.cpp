@@ -27,7 +27,7 @@ bool GameThread::enterStart(std::string& why) {
     busy_ = true;
     stopAsked_ = false;
     count_ = 0;
-    saidNoGame_ = saidFull_ = saidOtherThread_ = saidStopLater_ = false;
+    saidFull_ = saidOtherThread_ = saidStopLater_ = false;  // saidNoGame_: once per absence
     return true;
 }
 

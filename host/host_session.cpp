@@ -84,6 +84,8 @@ bool launch(SessionOptions& options, std::string& error) {
 
     engine::Director& director = engine::Director::instance();
     director.reset();
+    // The last game's end stopped the pool; this one starts it again with as many threads.
+    director.jobs().setThreads(director.jobs().threads());
     auto& files = director.files();
     files.clearSearchPaths();
     for (const std::string& dir : options.assetDirs) files.addSearchPath(dir);
@@ -119,6 +121,7 @@ void shutDown() {
     engine::Director& director = engine::Director::instance();
     director.reset();
     director.audio().setBackend(nullptr);
+    director.jobs().stop();
     if (gGame) {
         gGame->pump.reset();
         gGame->platform.reset();  // the renderer, the window, the sound device, SDL

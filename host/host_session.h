@@ -8,11 +8,16 @@
 // stop from another thread is done by the game's next frame; a frame or a start from another
 // thread while a game runs is refused with one log line.
 //
-// Shutdown, in this order (stop()):
-//   1. the game's scenes, timers, actions, listeners and caches (the director's reset);
+// Shutdown, in this order (stop(), the same for every host):
+//   1. the game's scenes, timers, actions, listeners and caches (the director's reset); each
+//      cache cancels its own jobs as it goes;
 //   2. the sound backend the game plays through;
-//   3. the platform: the renderer and the window, while the sound device's close waits for its
-//      last buffers on a thread, then SDL itself.
+//   3. the engine's job pool: what is still queued runs, and every worker thread is joined, so
+//      no job outlives SDL (a job queued after this runs on the thread that queues it);
+//   4. the platform: the renderer and the window, while the sound device's close waits for its
+//      last buffers, then SDL itself.
+// A process that ends with a game running skips 4 (the system takes the window and the device);
+// the director's own destruction does 1 to 3.
 #pragma once
 
 #include <cstdint>
