@@ -31,10 +31,6 @@
 #include "engine/platform/platform.h"
 #include "engine/services/host_calls.h"
 
-namespace engine {
-class Platform;
-}
-
 namespace session {
 
 struct SessionOptions {

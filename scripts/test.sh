@@ -24,10 +24,12 @@ export UBSAN_OPTIONS=print_stacktrace=1
 if [ "$preset" = tsan ]; then
   # Only reports inside SDL, Mesa and the JVM are suppressed (each with its reason in the file).
   export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan-suppressions.txt second_deadlock_stack=1"
-  # Lean: every engine, game, host and JNI test, the JVM's lifecycle tests and the monkey's; not
-  # the end-to-end scenarios and the installed game (the desktop runner's scripts, which run the
-  # same session single-threaded and take minutes each under ThreadSanitizer).
-  ctest --preset tsan -j "$(nproc)" -E '^e2e[.]|installed_game|UnreadableSettings'
+  # Lean: every engine, game, host and JNI test, the JVM's lifecycle tests, the monkey's and the
+  # runner's own scenarios; of the broken pictures and sounds one kind (garbage) of three; not
+  # the gameplay scenarios and the installed game (the same desktop session, single-threaded,
+  # at minutes each under ThreadSanitizer).
+  ctest --preset tsan -j "$(nproc)" -E \
+    '^e2e[.](back_after_next|bathroom|bed_room|garden|kids_room|kitchen|living_room|menus|toilet|whole_game)$|installed_game|BrokenAsset.*_(removed|truncated)'
   build/tsan/tests/reliability/tidy-monkey --seed 1 --seeds 2 --events 3000
   exit 0
 fi
