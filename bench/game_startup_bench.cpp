@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "host/native_entry.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/driver.h"
@@ -34,6 +33,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "game/screens/title_pictures.h"
+#include "host/native_entry.h"
 
 extern char** environ;
 
