@@ -64,7 +64,8 @@ public:
     bool finishPictures(TextureCache& cache);
     const Atlas& atlas() const { return *atlas_; }
 
-    // The window's size in pixels.
+    // The size in pixels of the part of the window the game draws in (the viewport the platform
+    // set; the whole window unless the window has another shape than the game).
     void outputSize(int& width, int& height) const;
     // The current target's pixels (RGBA32, rows top down; width x height must be the target's
     // size), or null with SDL's error logged.

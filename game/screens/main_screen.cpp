@@ -162,8 +162,10 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
         HoldTouchOFF(2.0f);
         setParticle(this, TouchPoint, false);
         Background->runAction(sequence(delayTime(0.5f), callFunc([] {
-                                           Director::instance().replaceSceneWithFade(
-                                               LevelScreen::createScene(), 1.0f);
+                                           Director& director = Director::instance();
+                                           if (!director.acceptsSceneChange()) return;
+                                           director.replaceSceneWithFade(LevelScreen::createScene(),
+                                                                         1.0f);
                                        })));
         return true;
     }
