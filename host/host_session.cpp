@@ -120,14 +120,14 @@ bool launch(SessionOptions& options, std::string& error) {
 void shutDown() {
     engine::Director& director = engine::Director::instance();
     director.reset();
-    director.audio().setBackend(nullptr);
-    director.jobs().stop();
+    director.audio().setBackend(nullptr);  // the sound device starts closing on the pool
     if (gGame) {
         gGame->pump.reset();
-        gGame->platform.reset();  // the renderer, the window, the sound device, SDL
+        gGame->platform.reset();  // the renderer and the window, the device's close, SDL
         delete gGame;
         gGame = nullptr;
     }
+    director.jobs().stop();
 }
 
 void run(const HeldCall& call) {

@@ -11,13 +11,14 @@
 // Shutdown, in this order (stop(), the same for every host):
 //   1. the game's scenes, timers, actions, listeners and caches (the director's reset); each
 //      cache cancels its own jobs as it goes;
-//   2. the sound backend the game plays through;
-//   3. the engine's job pool: what is still queued runs, and every worker thread is joined, so
-//      no job outlives SDL (a job queued after this runs on the thread that queues it);
-//   4. the platform: the renderer and the window, while the sound device's close waits for its
-//      last buffers, then SDL itself.
-// A process that ends with a game running skips 4 (the system takes the window and the device);
-// the director's own destruction does 1 to 3.
+//   2. the sound backend the game plays through: dropping it starts the sound device's close as
+//      a job on the engine's job pool;
+//   3. the platform: the renderer and the window close while that job waits for the device's
+//      last buffers; the platform waits for the job, then SDL quits;
+//   4. the job pool: what is still queued runs, and every worker thread is joined (a start
+//      after this sets the pool going again).
+// A process that ends with a game running skips 3 (the system takes the window and the device);
+// the director's own destruction does 1, 2 and 4.
 #pragma once
 
 #include <cstdint>
