@@ -1,16 +1,16 @@
 // The host activity's two native callbacks, exported under the JNI name of the host class
-// (static native methods taking one boolean). An answer from another thread than the game's
-// waits for the game's next frame.
+// (static native methods taking one boolean). From any thread: an answer on another thread than
+// the game's, or during a start, waits for the game's next frame; one with no game is dropped.
 #include <jni.h>
 
-#include "android/game_thread.h"
 #include "game/bridge/host_callbacks.h"
+#include "host/host_session.h"
 
 extern "C" JNIEXPORT void JNICALL TIDY_JNI_CALL_SCALE_MY_VIEW(JNIEnv*, jclass, jboolean result) {
-    game_thread::deliver(callScaleMyView, result == JNI_TRUE);
+    session::deliverAnswer(callScaleMyView, result == JNI_TRUE);
 }
 
 extern "C" JNIEXPORT void JNICALL TIDY_JNI_CALL_SET_REWARDED_VIDEO_CLOSED(JNIEnv*, jclass,
                                                                           jboolean result) {
-    game_thread::deliver(callSetRewardedVideoClosed, result == JNI_TRUE);
+    session::deliverAnswer(callSetRewardedVideoClosed, result == JNI_TRUE);
 }

@@ -1,13 +1,14 @@
 // The host class's native methods for a host that owns the view and the frame's timing: the
 // lifecycle, one frame per call, touches in view pixels (origin top left) and the back key.
-// Exported under the host class's JNI names; every call comes on the host's game thread.
+// Exported under the host class's JNI names; safe from any thread (see README.md).
 #include <jni.h>
 
-#include <optional>
+#include <atomic>
+#include <cstdlib>
 #include <string>
 
-#include "android/host_session.h"
 #include "engine/core/log.h"
+#include "host/host_session.h"
 
 // Java_<class>_<method>, the class taken from the build's host class path.
 #define TIDY_JNI_PASTE(a, b) a##b
@@ -16,9 +17,10 @@
 
 namespace {
 
-// Settings for the next start.
-std::optional<uint64_t> gSeed;
-bool gFixedStep = false;
+// Settings for the next start (atomic: any thread may set them).
+std::atomic<bool> gHasSeed{false};
+std::atomic<uint64_t> gSeed{0};
+std::atomic<bool> gFixedStep{false};
 
 std::string text(JNIEnv* env, jstring value) {
     if (!value) return {};
@@ -42,6 +44,7 @@ extern "C" {
 
 JNIEXPORT void JNICALL TIDY_JNI(nativeSetSeed)(JNIEnv*, jclass, jlong seed) {
     gSeed = static_cast<uint64_t>(seed);
+    gHasSeed = true;
 }
 
 JNIEXPORT void JNICALL TIDY_JNI(nativeSetFixedStep)(JNIEnv*, jclass, jboolean on) {
@@ -54,14 +57,24 @@ JNIEXPORT jboolean JNICALL TIDY_JNI(nativeSetLogFile)(JNIEnv* env, jclass, jstri
 
 JNIEXPORT jboolean JNICALL TIDY_JNI(nativeCreated)(JNIEnv* env, jclass, jint width, jint height,
                                                    jstring writableDir, jstring assetDir) {
-    SessionOptions options;
-    options.width = width;
-    options.height = height;
+    session::SessionOptions options;
+    options.platform.width = width;
+    options.platform.height = height;
+    // A host that runs without a screen (a test JVM) gets a hidden window without vsync.
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    options.platform.headless = video && std::string(video) == "offscreen";
     options.writableDir = text(env, writableDir);
-    options.assetDir = text(env, assetDir);
-    options.seed = gSeed;
+    options.assetDirs = {text(env, assetDir)};
+    if (gHasSeed) options.seed = gSeed.load();
     options.fixedStep = gFixedStep;
-    return session::start(options, env) ? JNI_TRUE : JNI_FALSE;
+    options.jniEnv = env;
+    std::string error;
+    if (!session::start(std::move(options), error)) {
+        engine::logTagged("main", "cannot start the game: %s", error.c_str());
+        return JNI_FALSE;
+    }
+    engine::logTagged("main", "random seed %llu", static_cast<unsigned long long>(session::seed()));
+    return JNI_TRUE;
 }
 
 JNIEXPORT void JNICALL TIDY_JNI(nativeDestroyed)(JNIEnv*, jclass) {

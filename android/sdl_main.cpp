@@ -4,20 +4,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "android/host_session.h"
 #include "android/java_vm.h"
 #include "engine/core/log.h"
+#include "host/host_session.h"
 
 namespace {
 
 // The activity passes "--assets DIR --data DIR [--seed N]" (SDLActivity.getArguments()).
-bool readArguments(int argc, char** argv, SessionOptions& options) {
+bool readArguments(int argc, char** argv, session::SessionOptions& options) {
     for (int i = 1; i < argc; i += 2) {
         if (i + 1 >= argc) return false;  // a name without its value
         const std::string name = argv[i];
         const char* value = argv[i + 1];
         if (name == "--assets") {
-            options.assetDir = value;
+            options.assetDirs = {value};
         } else if (name == "--data") {
             options.writableDir = value;
         } else if (name == "--seed") {
@@ -35,16 +35,22 @@ bool readArguments(int argc, char** argv, SessionOptions& options) {
 
 // Compiled on every build so it stays correct; only Android's SDL_main calls it.
 int runUnderSdlGlue(int argc, char** argv, void* jniEnv) {
-    SessionOptions options;
+    session::SessionOptions options;
     if (!readArguments(argc, argv, options)) {
         engine::logTagged("main", "bad arguments from the activity");
         return 1;
     }
     // SDL's window on Android always fills the activity's surface, whatever size is asked for;
     // the view takes the size the window really has.
-    options.width = 1024;
-    options.height = 768;
-    if (!session::start(options, jniEnv)) return 1;
+    options.platform.width = 1024;
+    options.platform.height = 768;
+    options.jniEnv = jniEnv;
+    std::string error;
+    if (!session::start(std::move(options), error)) {
+        engine::logTagged("main", "cannot start the game: %s", error.c_str());
+        return 1;
+    }
+    engine::logTagged("main", "random seed %llu", static_cast<unsigned long long>(session::seed()));
     while (session::frame()) {
     }
     session::stop();

@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "android/native_entry.h"
 #include "bench_support.h"
-#include "desktop/desktop_host.h"
 #include "desktop/script.h"
 #include "desktop/script_player.h"
 #include "engine/core/application.h"
@@ -25,6 +23,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/frame_pump.h"
 #include "game/bridge/host_callbacks.h"
+#include "host/native_entry.h"
+#include "host/stand_in_host.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ void BM_WholeGameHeadless(benchmark::State& state) {
         files.setWritablePath(dataDir);
         director.settings().open(files.writablePath() + "settings.txt");
         director.random().seed(1);
-        director.setHost(std::make_unique<desktop::DesktopHost>(
-            desktop::HostAnswers{callScaleMyView, callSetRewardedVideoClosed}));
+        director.setHost(std::make_unique<host::StandInHost>(
+            host::HostAnswers{callScaleMyView, callSetRewardedVideoClosed}));
 
         engine::FramePump pump(*bench::platform(), /*fixedStep=*/true);
         ScriptedInput input(pump);

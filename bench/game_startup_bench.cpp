@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "android/native_entry.h"
 #include "bench_support.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
@@ -35,6 +34,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "game/screens/title_pictures.h"
+#include "host/native_entry.h"
 
 extern char** environ;
 

@@ -1,5 +1,4 @@
 // tidy-rooms: the game on the desktop, in a window or headless, played by a person or a script.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,21 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "android/native_entry.h"
 #include "desktop/asset_folder.h"
-#include "desktop/desktop_host.h"
 #include "desktop/options.h"
 #include "desktop/recorder.h"
 #include "desktop/runner.h"
 #include "desktop/script.h"
 #include "desktop/sound_log.h"
 #include "desktop/title_pictures.h"
-#include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 #include "game/bridge/host_callbacks.h"
-#include "game/screens/title_pictures.h"
+#include "host/host_session.h"
+#include "host/stand_in_host.h"
 
 namespace {
 
@@ -33,11 +29,6 @@ int fail(int status, const std::string& message) {
     return status;
 }
 
-std::string withSlash(std::string dir) {
-    if (dir.empty() || dir.back() != '/') dir += '/';
-    return dir;
-}
-
 void deliverHost(desktop::HostCallback callback, bool result) {
     if (callback == desktop::HostCallback::ScaleMyView)
         callScaleMyView(result);
@@ -46,10 +37,6 @@ void deliverHost(desktop::HostCallback callback, bool result) {
 }
 
 }  // namespace
-
-// Holds the window for the rest of the process (see the end of main). A global with external
-// linkage, so the compiler cannot drop the store and a leak checker sees it reachable.
-engine::Platform* gWindowKeptOpen = nullptr;
 
 int main(int argc, char** argv) {
     using engine::Director;
@@ -82,8 +69,6 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, ec);
     if (!std::filesystem::is_directory(dataDir, ec))
         return fail(kCannotStart, "cannot create the data folder " + dataDir);
-    if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir, ec))
-        return fail(kCannotStart, "the asset folder " + options.assetsDir + " does not exist");
     const std::filesystem::path exe = desktop::executablePath();
     const std::string packDir = desktop::assetFolderFor(exe, TIDY_BUILD_DIR, TIDY_ASSET_DIR);
     if (packDir.empty() && options.assetsDir.empty())
@@ -96,83 +81,59 @@ int main(int argc, char** argv) {
     if (!options.recordFile.empty() && !recorder.open(options.recordFile, error))
         return fail(kCannotStart, error);
 
-    if (options.headless) {
-        // No screen and no sound device, whatever the environment asks for.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    Director& director = Director::instance();
-    auto& files = director.files();
-    files.clearSearchPaths();
-    if (!packDir.empty()) files.addSearchPath(packDir);
-    if (!options.assetsDir.empty()) files.addSearchPath(options.assetsDir);  // takes priority
-    files.setWritablePath(withSlash(dataDir));
-    director.settings().open(files.writablePath() + "settings.txt");
-    prefetchTitle();  // decoded while the window and the GL context open
-
-    engine::PlatformOptions platformOptions;
-    platformOptions.width = options.width;
-    platformOptions.height = options.height;
-    platformOptions.headless = options.headless;
-    platformOptions.sound = options.sound;
+    session::SessionOptions start;
+    start.platform.width = options.width;
+    start.platform.height = options.height;
+    start.platform.headless = options.headless;
+    start.platform.sound = options.sound;
     // Frames follow the clock unless a headless run plays in fixed steps as fast as it can.
-    platformOptions.holdToClock = !(options.headless && options.fixedStep);
-    std::unique_ptr<engine::Platform> platform = engine::Platform::open(platformOptions, error);
-    if (!platform) return fail(kCannotStart, error);
-
+    start.platform.holdToClock = !(options.headless && options.fixedStep);
+    if (!packDir.empty()) start.assetDirs.push_back(packDir);
+    if (!options.assetsDir.empty()) start.assetDirs.push_back(options.assetsDir);  // the override
+    start.writableDir = dataDir;
+    start.seed = options.seed;
+    start.fixedStep = options.fixedStep;
+    auto host = std::make_unique<host::StandInHost>(
+        host::HostAnswers{callScaleMyView, callSetRewardedVideoClosed});
+    host::StandInHost& standInHost = *host;
+    start.host = std::move(host);
     desktop::SoundLog* soundLog = nullptr;
     if (!options.soundLogFile.empty()) {
-        auto log =
-            desktop::SoundLog::open(options.soundLogFile, director.audio().takeBackend(), error);
-        if (!log) return fail(kCannotStart, error);
-        soundLog = log.get();
-        director.audio().setBackend(std::move(log));
+        start.beforeLaunch = [&](std::string& why) {
+            engine::Audio& audio = Director::instance().audio();
+            auto log = desktop::SoundLog::open(options.soundLogFile, audio.takeBackend(), why);
+            if (!log) return false;
+            soundLog = log.get();
+            audio.setBackend(std::move(log));
+            return true;
+        };
     }
 
-    uint64_t seed = 0;
-    if (options.seed) {
-        seed = *options.seed;
-    } else {
-        seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-        std::fprintf(stderr, "tidy-rooms: random seed %llu (replay with --seed)\n",
-                     static_cast<unsigned long long>(seed));
-    }
-    director.random().seed(seed);
-
-    auto host = std::make_unique<desktop::DesktopHost>(
-        desktop::HostAnswers{callScaleMyView, callSetRewardedVideoClosed});
-    desktop::DesktopHost& desktopHost = *host;
-    director.setHost(std::move(host));
-
-    // Every exit from here on: the scenes and the sound go before the window. The window itself
-    // is left to the end of the process: the GL driver frees its memory only when it is
-    // unloaded, which a leak checker would blame on us.
+    // Every exit from here on ends the game in the session's one order, then closes the log.
     auto shutDown = [&](int status) {
-        director.reset();
-        director.audio().setBackend(nullptr);
-        gWindowKeptOpen = platform.release();
+        session::stop();
         engine::setLogFile("");
         return status;
     };
-    tidyrooms_native_init(nullptr);
-    engine::Application* app = engine::Application::current();
-    if (!app) return shutDown(fail(kCannotStart, "the game did not create its application object"));
-    if (!app->onLaunched())
-        return shutDown(fail(kCannotStart, "the game did not finish launching"));
+    if (!session::start(std::move(start), error)) return shutDown(fail(kCannotStart, error));
+    if (!options.seed)
+        std::fprintf(stderr, "tidy-rooms: random seed %llu (replay with --seed)\n",
+                     static_cast<unsigned long long>(session::seed()));
     // Launching writes to both logs: one that cannot take a line is a failure to start.
     if (engine::logFileFailed())
         return shutDown(fail(kCannotStart, "cannot write the log file " + options.logFile));
     if (soundLog && soundLog->hasFailed())
         return shutDown(fail(kCannotStart, "cannot write the sound log " + options.soundLogFile));
+    const engine::FileLocator& files = Director::instance().files();
     if (const std::string missing = desktop::missingTitlePictures(files); !missing.empty())
         fail(0, missing);  // said once; the game still runs
-    if (options.banner) desktopHost.loadBanner();
+    if (options.banner) standInHost.loadBanner();
 
     desktop::LoopOptions loop;
     loop.fixedStep = options.fixedStep;
     loop.quitAfter = options.quitAfter;
     loop.deliverHost = deliverHost;
-    desktop::Runner runner(*platform, loop);
+    desktop::Runner runner(*session::platform(), loop);
     if (!options.scriptFile.empty()) runner.setScript(std::move(script));
     if (recorder.isOpen()) runner.setRecorder(&recorder);
     const int status = runner.run(error);

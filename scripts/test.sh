@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test. With --sanitize, the AddressSanitizer+UBSan build instead; with
-# --web, the browser build's tests in headless Chromium.
+# --tsan, the ThreadSanitizer build's suite (the tests that run threads, see below) and a short
+# monkey; with --web, the browser build's tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=default
 [ "${1:-}" = "--sanitize" ] && preset=sanitize
+[ "${1:-}" = "--tsan" ] && preset=tsan
 bash scripts/setup.sh
 if [ "${1:-}" = "--web" ]; then
   # The browser build in headless Chromium, against the desktop runner's headless pictures:
@@ -22,4 +24,16 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=print_stacktrace=1
+if [ "$preset" = tsan ]; then
+  # Only reports inside SDL, Mesa and the JVM are suppressed (each with its reason in the file).
+  export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan-suppressions.txt second_deadlock_stack=1"
+  # Lean: every engine, game, host and JNI test, the JVM's lifecycle tests, the monkey's and the
+  # runner's own scenarios; of the broken pictures and sounds one kind (garbage) of three; not
+  # the gameplay scenarios and the installed game (the same desktop session, single-threaded,
+  # at minutes each under ThreadSanitizer).
+  ctest --preset tsan -j "$(nproc)" -E \
+    '^e2e[.](back_after_next|bathroom|bed_room|garden|kids_room|kitchen|living_room|menus|toilet|whole_game)$|installed_game|BrokenAsset.*_(removed|truncated)'
+  build/tsan/tests/reliability/tidy-monkey --seed 1 --seeds 2 --events 3000
+  exit 0
+fi
 ctest --preset "$preset" -j "$(nproc)"

@@ -9,16 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "android/native_entry.h"
-#include "engine/core/application.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/platform/frame_pump.h"
-#include "engine/platform/platform.h"
 #include "game/bridge/host_callbacks.h"
-#include "web/page_calls.h"
+#include "host/host_session.h"
 #include "web/web_host.h"
 
 namespace {
@@ -26,19 +22,13 @@ namespace {
 constexpr const char* kDataDir = "/data/";    // mounted and loaded before main runs
 constexpr const char* kAssetDir = "/assets";  // the preloaded asset pack
 
-// The game and its window live as long as the page.
-struct WebGame {
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::FramePump> pump;
-};
-WebGame gGame;
-
+// One frame of the session's game per animation frame; the page hears how long it took.
 void frame() {
     const double start = emscripten_get_now();
-    const engine::FramePump::Frame result = gGame.pump->runFrame();
-    EM_ASM({ tidyWeb.frameDone($0, $1, $2, $3); }, start, emscripten_get_now(),
-           result == engine::FramePump::Frame::Drawn, gGame.pump->clock());
-    if (result == engine::FramePump::Frame::Ended) emscripten_cancel_main_loop();
+    const bool drawn = session::frame();
+    EM_ASM({ tidyWeb.frameDone($0, $1, $2, $3); }, start, emscripten_get_now(), drawn,
+           session::clock());
+    if (!drawn) emscripten_cancel_main_loop();
 }
 
 int fail(const std::string& message) {
@@ -54,8 +44,9 @@ bool hasOption(int argc, char** argv, const char* name) {
     return false;
 }
 
-// The page passes "--seed N" when its address asks for one (?seed=N), to repeat a run.
-uint64_t seedFrom(int argc, char** argv) {
+// The page passes "--seed N" when its address asks for one (?seed=N), to repeat a run; else the
+// session takes the clock's.
+std::optional<uint64_t> seedFrom(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--seed") != 0) continue;
         uint64_t seed = 0;
@@ -64,8 +55,7 @@ uint64_t seedFrom(int argc, char** argv) {
         if (ec == std::errc() && stop == end) return seed;
         std::fprintf(stderr, "tidy-rooms: '%s' is not a seed; a random one is used\n", argv[i + 1]);
     }
-    return static_cast<uint64_t>(emscripten_get_now() * 1000) ^
-           static_cast<uint64_t>(emscripten_random() * 4294967296.0);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -79,33 +69,21 @@ int main(int argc, char** argv) {
     // frame is drawn in the screen's own pixels.
     double width = 0, height = 0;
     emscripten_get_element_css_size("#canvas", &width, &height);
-    engine::PlatformOptions options;
-    options.width = width >= 1 ? static_cast<int>(width) : 1280;
-    options.height = height >= 1 ? static_cast<int>(height) : 768;
-    options.highDensity = true;
-    std::string error;
-    gGame.platform = engine::Platform::open(options, error);
-    if (!gGame.platform) return fail("cannot open the canvas: " + error);
-
-    engine::Director& director = engine::Director::instance();
-    auto& files = director.files();
-    files.clearSearchPaths();
-    files.addSearchPath(kAssetDir);
-    files.setWritablePath(kDataDir);
-    director.settings().open(files.writablePath() + "settings.txt");
-    director.random().seed(seedFrom(argc, argv));
-
-    director.setHost(std::make_unique<web::WebHost>(
-        desktop::HostAnswers{callScaleMyView, callSetRewardedVideoClosed}));
-    tidyrooms_native_init(nullptr);
-    engine::Application* app = engine::Application::current();
-    if (!app) return fail("the game did not create its application object");
-    if (!app->onLaunched()) return fail("the game did not finish launching");
-
+    session::SessionOptions options;
+    options.platform.width = width >= 1 ? static_cast<int>(width) : 1280;
+    options.platform.height = height >= 1 ? static_cast<int>(height) : 768;
+    options.platform.highDensity = true;
+    options.assetDirs = {kAssetDir};
+    options.writableDir = kDataDir;
+    options.seed = seedFrom(argc, argv);
     // ?fixed-step: every frame is 1/60 s of game time, as the desktop runner's --fixed-step.
-    gGame.pump =
-        std::make_unique<engine::FramePump>(*gGame.platform, hasOption(argc, argv, "--fixed-step"));
-    web::setPagePump(gGame.pump.get());
+    options.fixedStep = hasOption(argc, argv, "--fixed-step");
+    options.host = std::make_unique<web::WebHost>(
+        host::HostAnswers{callScaleMyView, callSetRewardedVideoClosed});
+    std::string error;
+    // The game lives as long as the page.
+    if (!session::start(std::move(options), error)) return fail(error);
+
     // 0 frames a second: the browser's animation frames set the pace.
     emscripten_set_main_loop(frame, 0, false);
     return 0;

@@ -2,32 +2,21 @@
 
 #include <emscripten.h>
 
-#include "engine/platform/frame_pump.h"
+#include "host/host_session.h"
 
-namespace web {
-
-namespace {
-engine::FramePump* gPump = nullptr;
-}
-
-void setPagePump(engine::FramePump* pump) {
-    gPump = pump;
-}
-
-}  // namespace web
-
-// Called by the page (web/page/game_loop.js) as Module._tidy_web_enter_background() and
-// Module._tidy_web_enter_foreground(); each reports whether the game heard of it (a repeat is
-// not passed on).
+// Called by the page (web/page_support.js) as Module._tidy_web_enter_background() and
+// Module._tidy_web_enter_foreground(); each reports whether a game was there to hear it.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int tidy_web_enter_background() {
-    return web::gPump && web::gPump->enterBackground() ? 1 : 0;
+    if (!session::running()) return 0;
+    session::pause();
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE int tidy_web_enter_foreground() {
-    if (!web::gPump || !web::gPump->enterForeground()) return 0;
-    web::gPump->restartClock();  // the time spent upright is not game time
+    if (!session::running()) return 0;
+    session::resume();  // the time spent upright is not game time
     return 1;
 }
 }

@@ -103,9 +103,6 @@ private:
     void finishFade();
     void releaseAll();
 
-    Ref<Scene> running_;
-    Ref<Scene> outgoing_;
-    Ref<Scene> pending_;
     float pendingFade_ = 0;
     float fadeDuration_ = 0;
     double fadeElapsed_ = 0;
@@ -127,6 +124,12 @@ private:
     SettingsStore settings_;
     Random random_;
     std::unique_ptr<HostCalls> host_;
+
+    // Declared after the services, so destroyed before them: a process that ends with a game
+    // running releases its scenes while the scheduler, actions and caches they leave still live.
+    Ref<Scene> running_;
+    Ref<Scene> outgoing_;
+    Ref<Scene> pending_;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "android/native_entry.h"
 #include "engine/core/application.h"
 #include "engine/services/settings_store.h"
 #include "game/screens/main_screen.h"
 #include "game_test_support.h"
+#include "host/native_entry.h"
 
 using engine::Size;
 

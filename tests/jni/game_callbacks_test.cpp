@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "engine/services/jni_host_calls.h"
 #include "game/app/globals.h"
 #include "game/bridge/bridge_class.h"
+#include "host/host_session.h"
 #include "jvm_environment.h"
 
 namespace {
@@ -97,36 +99,84 @@ TEST_F(GameCallbacksTest, AMissingHostMethodIsLoggedAndTheNextCallStillWorks) {
     EXPECT_EQ(tidytest::staticString(kHost, "calls"), "openURL;");
 }
 
-TEST_F(GameCallbacksTest, BannerFromJavaStoresTheFlagAndSqueezesTheRunningScene) {
+// The callbacks reach a game the host session runs: on its thread at once, from another
+// thread at its next frame.
+class RunningGameCallbacksTest : public GameCallbacksTest {
+protected:
+    void SetUp() override {
+        GameCallbacksTest::SetUp();
+        session::SessionOptions options;
+        options.platform.headless = true;
+        options.platform.sound = false;
+        options.assetDirs = {TIDY_ASSET_DIR};
+        options.writableDir = dataDir_.string();
+        options.seed = 1;
+        options.fixedStep = true;
+        options.jniEnv = env_;
+        std::string error;
+        ASSERT_TRUE(session::start(std::move(options), error)) << error;
+        frames(60);
+    }
+    void TearDown() override {
+        session::stop();
+        GameCallbacksTest::TearDown();
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(session::frame());
+    }
+};
+
+TEST_F(RunningGameCallbacksTest, BannerFromJavaStoresTheFlagAndSqueezesTheRunningScene) {
     engine::Director& director = engine::Director::instance();
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
-    director.runWithScene(scene.get());
     fromJava("bannerLoaded", true);
     EXPECT_TRUE(logs_.contains("RESULT == 1"));
     EXPECT_TRUE(logs_.contains("Ratio : 0.902344"));
     EXPECT_TRUE(director.settings().getBool("isAdLoaded"));
     EXPECT_NEAR(storeOnDisk().getFloat("AdScaleRatio"), 693.0f / 768, 1e-5);
-    for (int i = 0; i < 30; ++i) director.tick(1.0f / 60);
-    EXPECT_NEAR(scene->scaleY(), 693.0f / 768, 1e-5);
+    frames(30);
+    EXPECT_NEAR(director.runningScene()->scaleY(), 693.0f / 768, 1e-5);
 }
 
-TEST_F(GameCallbacksTest, FailedBannerFromJavaOnlyLogs) {
+TEST_F(RunningGameCallbacksTest, FailedBannerFromJavaOnlyLogs) {
     engine::Director& director = engine::Director::instance();
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
-    director.runWithScene(scene.get());
     fromJava("bannerLoaded", false);
     EXPECT_TRUE(logs_.contains("RESULT == 0"));
     EXPECT_FALSE(director.settings().has("isAdLoaded"));
-    for (int i = 0; i < 30; ++i) director.tick(1.0f / 60);
-    EXPECT_FLOAT_EQ(scene->scaleY(), 1.0f);
+    frames(30);
+    EXPECT_FLOAT_EQ(director.runningScene()->scaleY(), 1.0f);
 }
 
-TEST_F(GameCallbacksTest, ClosedVideoFromJavaIsStoredOnDisk) {
+TEST_F(RunningGameCallbacksTest, ClosedVideoFromJavaIsStoredOnDisk) {
     BridgeClass::ShowRewardedVideo();
     ASSERT_FALSE(storeOnDisk().getBool("isVideoClosed", true));
     fromJava("videoClosed", true);
     EXPECT_TRUE(logs_.contains("RESULT == 1"));
     EXPECT_TRUE(storeOnDisk().getBool("isVideoClosed"));
+}
+
+TEST_F(RunningGameCallbacksTest, AnAnswerFromAnotherThreadWaitsForTheGamesNextFrame) {
+    std::thread adService([] {
+        JNIEnv* env = nullptr;
+        ASSERT_EQ(tidytest::jvm()->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr),
+                  JNI_OK);
+        jclass cls = env->FindClass(kHost);
+        jmethodID id = env->GetStaticMethodID(cls, "videoClosed", "(Z)V");
+        env->CallStaticVoidMethod(cls, id, JNI_TRUE);
+        env->DeleteLocalRef(cls);
+        tidytest::jvm()->DetachCurrentThread();
+    });
+    adService.join();
+    EXPECT_FALSE(logs_.contains("RESULT == 1"));
+    frames(1);
+    EXPECT_TRUE(logs_.contains("RESULT == 1"));
+    EXPECT_TRUE(storeOnDisk().getBool("isVideoClosed"));
+}
+
+TEST_F(GameCallbacksTest, AnAnswerWithNoGameRunningIsDroppedWithOneLine) {
+    for (int i = 0; i < 1000; ++i) fromJava("videoClosed", true);
+    EXPECT_FALSE(logs_.contains("RESULT == 1"));
+    EXPECT_FALSE(storeOnDisk().has("isVideoClosed"));
+    EXPECT_EQ(logs_.countContaining("no game runs"), 1);
 }
 
 }  // namespace

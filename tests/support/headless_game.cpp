@@ -3,8 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "android/native_entry.h"
 #include "engine/core/application.h"
+#include "host/native_entry.h"
 
 using engine::Vec2;
 

@@ -1,5 +1,7 @@
-// Plays the part of the Android activity on the desktop: it answers the game's host calls the
-// way the activity would, with a log line for each, and calls the game's two callbacks back.
+// Plays the part of the Android activity where there is none (the desktop runner, the browser,
+// the benchmarks): it answers the game's host calls the way the activity would, with a log line
+// for each, and calls the game's two callbacks back. Its lines keep the "DesktopHost:" prefix
+// that the game's logs and the end-to-end scenarios have always read.
 #pragma once
 
 #include <functional>
@@ -7,7 +9,7 @@
 
 #include "engine/services/host_calls.h"
 
-namespace desktop {
+namespace host {
 
 // The game's two callbacks (injected so the host can be tested without the game).
 struct HostAnswers {
@@ -15,18 +17,18 @@ struct HostAnswers {
     std::function<void(bool)> rewardedVideoClosed;
 };
 
-class DesktopHost : public engine::HostCalls {
+class StandInHost : public engine::HostCalls {
 public:
     // Seconds of game time the host takes to answer (a video plays, a banner loads).
     static constexpr float kAnswerDelay = 1.0f;
 
-    explicit DesktopHost(HostAnswers answers) : answers_(std::move(answers)) {}
+    explicit StandInHost(HostAnswers answers) : answers_(std::move(answers)) {}
 
     void callStaticVoid(const std::string& classPath, const std::string& method,
                         const std::string& signature) override;
 
-    // Reports a loaded banner kAnswerDelay seconds from now (the runner calls it at launch with
-    // --banner).
+    // Reports a loaded banner kAnswerDelay seconds from now (the desktop runner calls it at
+    // launch with --banner).
     void loadBanner();
 
     bool hasInterstitial() const { return interstitialLoaded_; }
@@ -37,4 +39,4 @@ private:
     unsigned videos_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace host

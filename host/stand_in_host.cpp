@@ -1,16 +1,16 @@
-#include "desktop/desktop_host.h"
+#include "host/stand_in_host.h"
 
 #include <filesystem>
 
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 
-namespace desktop {
+namespace host {
 
 using engine::Director;
 using engine::log;
 
-void DesktopHost::callStaticVoid(const std::string& classPath, const std::string& method,
+void StandInHost::callStaticVoid(const std::string& classPath, const std::string& method,
                                  const std::string& signature) {
     // Every method of the activity is a static void method without arguments.
     if (signature != "()V") {
@@ -53,7 +53,7 @@ void DesktopHost::callStaticVoid(const std::string& classPath, const std::string
     }
 }
 
-void DesktopHost::loadBanner() {
+void StandInHost::loadBanner() {
     Director::instance().scheduler().scheduleOnce(nullptr, "desktop-host-banner", kAnswerDelay,
                                                   [answer = answers_.scaleMyView](float) {
                                                       log("DesktopHost: banner loaded");
@@ -61,4 +61,4 @@ void DesktopHost::loadBanner() {
                                                   });
 }
 
-}  // namespace desktop
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "desktop/desktop_host.h"
+#include "host/stand_in_host.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,15 +9,15 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 
-using desktop::DesktopHost;
 using engine::Director;
+using host::StandInHost;
 
 namespace {
 
 constexpr float kStep = 1.0f / 60;
 const std::string kHostClass = "org/tidyrooms/game/AppActivity";
 
-class DesktopHostTest : public ::testing::Test {
+class StandInHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setConsoleLog(false);
@@ -27,7 +27,7 @@ protected:
                 .string();
         std::filesystem::remove_all(dataDir_);
         Director::instance().files().setWritablePath(dataDir_);
-        auto host = std::make_unique<DesktopHost>(desktop::HostAnswers{
+        auto host = std::make_unique<StandInHost>(host::HostAnswers{
             [this](bool r) { answers.push_back(std::string("scale ") + (r ? "true" : "false")); },
             [this](bool r) { answers.push_back(std::string("video ") + (r ? "true" : "false")); }});
         host_ = host.get();
@@ -47,11 +47,11 @@ protected:
 
     engine::LogCapture logs;
     std::vector<std::string> answers;
-    DesktopHost* host_ = nullptr;
+    StandInHost* host_ = nullptr;
     std::string dataDir_;
 };
 
-TEST_F(DesktopHostTest, ARequestedInterstitialIsShownOnce) {
+TEST_F(StandInHostTest, ARequestedInterstitialIsShownOnce) {
     call("ShowFullScreenAd");
     call("requestNewInterstitial");
     EXPECT_TRUE(host_->hasInterstitial());
@@ -64,7 +64,7 @@ TEST_F(DesktopHostTest, ARequestedInterstitialIsShownOnce) {
             "DesktopHost: showing interstitial", "DesktopHost: no interstitial loaded to show"}));
 }
 
-TEST_F(DesktopHostTest, ARewardedVideoClosesOneSecondOfGameTimeLater) {
+TEST_F(StandInHostTest, ARewardedVideoClosesOneSecondOfGameTimeLater) {
     call("ShowRewardedVideo");
     EXPECT_TRUE(logs.contains("DesktopHost: showing rewarded video"));
     frames(59);
@@ -74,7 +74,7 @@ TEST_F(DesktopHostTest, ARewardedVideoClosesOneSecondOfGameTimeLater) {
     EXPECT_TRUE(logs.contains("DesktopHost: rewarded video closed"));
 }
 
-TEST_F(DesktopHostTest, EveryVideoGetsItsAnswerAndPausedTimeDoesNotCount) {
+TEST_F(StandInHostTest, EveryVideoGetsItsAnswerAndPausedTimeDoesNotCount) {
     call("ShowRewardedVideo");
     frames(30);
     call("ShowRewardedVideo");
@@ -88,7 +88,7 @@ TEST_F(DesktopHostTest, EveryVideoGetsItsAnswerAndPausedTimeDoesNotCount) {
     EXPECT_EQ(answers, (std::vector<std::string>{"video true", "video true"}));
 }
 
-TEST_F(DesktopHostTest, ABannerLoadsOneSecondLater) {
+TEST_F(StandInHostTest, ABannerLoadsOneSecondLater) {
     host_->loadBanner();
     frames(59);
     EXPECT_TRUE(answers.empty());
@@ -97,14 +97,14 @@ TEST_F(DesktopHostTest, ABannerLoadsOneSecondLater) {
     EXPECT_TRUE(logs.contains("DesktopHost: banner loaded"));
 }
 
-TEST_F(DesktopHostTest, AnswersArriveEvenIfTheHostIsReplaced) {
+TEST_F(StandInHostTest, AnswersArriveEvenIfTheHostIsReplaced) {
     call("ShowRewardedVideo");
     Director::instance().setHost(nullptr);
     frames(60);
     EXPECT_EQ(answers, (std::vector<std::string>{"video true"}));
 }
 
-TEST_F(DesktopHostTest, ShareNamesThePictureAndSaysWhenItIsMissing) {
+TEST_F(StandInHostTest, ShareNamesThePictureAndSaysWhenItIsMissing) {
     const std::string picture = Director::instance().files().writablePath() + "imageNameToSave.png";
     call("openShare");
     std::ofstream(picture) << "png";
@@ -114,7 +114,7 @@ TEST_F(DesktopHostTest, ShareNamesThePictureAndSaysWhenItIsMissing) {
                                         "DesktopHost: sharing " + picture}));
 }
 
-TEST_F(DesktopHostTest, UnknownMethodsAndSignaturesAreLoggedLookupsThatDoNothing) {
+TEST_F(StandInHostTest, UnknownMethodsAndSignaturesAreLoggedLookupsThatDoNothing) {
     call("openURL");
     call("openURL", "(I)V");
     call("launchRocket");

@@ -1,4 +1,4 @@
-#include "android/native_entry.h"
+#include "host/native_entry.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@
 
 namespace {
 void connectHost(void* jniEnv) {
-    if (!jniEnv) return;  // the desktop runner brings its own host
+    if (!jniEnv) return;  // the other hosts bring their own
     JavaVM* vm = nullptr;
     if (static_cast<JNIEnv*>(jniEnv)->GetJavaVM(&vm) != JNI_OK || !vm) {
         engine::logTagged("main", "native entry: no JVM behind the JNI environment");

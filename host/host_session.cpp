@@ -1,0 +1,257 @@
+#include "host/host_session.h"
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/application.h"
+#include "engine/core/director.h"
+#include "engine/platform/frame_pump.h"
+#include "game/screens/title_pictures.h"
+#include "host/game_thread.h"
+#include "host/native_entry.h"
+
+namespace session {
+
+namespace {
+
+using host::HeldCall;
+
+// The running game's platform and frame pump. Held by a plain pointer and deleted only by
+// stop(): a process that ends with a game running (a JVM's System.exit) leaves its window and
+// sound device to the system instead of closing them after the director is gone.
+struct Game {
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::FramePump> pump;  // made by the first frame or input
+    bool fixedStep = false;
+    uint64_t seed = 0;
+    bool ended = false;
+};
+Game* gGame = nullptr;
+
+// Never destroyed: another thread may still call in while the process ends.
+host::GameThread& gameThread() {
+    static host::GameThread* gate = new host::GameThread;
+    return *gate;
+}
+
+engine::FramePump& pump() {
+    if (!gGame->pump)
+        gGame->pump = std::make_unique<engine::FramePump>(*gGame->platform, gGame->fixedStep);
+    return *gGame->pump;
+}
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+// A folder the game can run from: each given one exists, and one at least holds something.
+bool checkAssetFolders(const std::vector<std::string>& dirs, std::string& error) {
+    if (dirs.empty()) {
+        error = "no asset folder";
+        return false;
+    }
+    bool anyFiles = false;
+    for (const std::string& dir : dirs) {
+        std::error_code ec;
+        if (dir.empty()) {
+            error = "no asset folder";
+            return false;
+        }
+        if (!std::filesystem::is_directory(dir, ec)) {
+            error = "the asset folder " + dir + " does not exist";
+            return false;
+        }
+        if (!std::filesystem::is_empty(dir, ec) && !ec) anyFiles = true;
+    }
+    if (!anyFiles) error = "the asset folder " + dirs.back() + " is empty";
+    return anyFiles;
+}
+
+bool launch(SessionOptions& options, std::string& error) {
+    if (options.writableDir.empty()) {
+        error = "no writable folder";
+        return false;
+    }
+    if (!checkAssetFolders(options.assetDirs, error)) return false;
+    if (options.platform.headless) {
+        // Before any thread starts (the title's pictures decode on threads): SDL reads these.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    engine::Director& director = engine::Director::instance();
+    director.reset();
+    // The last game's end stopped the pool; this one starts it again with as many threads.
+    director.jobs().setThreads(director.jobs().threads());
+    auto& files = director.files();
+    files.clearSearchPaths();
+    for (const std::string& dir : options.assetDirs) files.addSearchPath(dir);
+    files.setWritablePath(withSlash(options.writableDir));
+    director.settings().open(files.writablePath() + "settings.txt");
+    prefetchTitle();  // decoded while the window and the GL context open
+
+    auto game = std::make_unique<Game>();
+    game->platform = engine::Platform::open(options.platform, error);
+    if (!game->platform) return false;
+    game->fixedStep = options.fixedStep;
+    game->seed = options.seed ? *options.seed : clockSeed();
+    gGame = game.release();
+    if (options.beforeLaunch && !options.beforeLaunch(error)) return false;
+
+    director.random().seed(gGame->seed);
+    if (options.host) director.setHost(std::move(options.host));
+    tidyrooms_native_init(options.jniEnv);
+    engine::Application* app = engine::Application::current();
+    if (!app) {
+        error = "the game did not create its application object";
+        return false;
+    }
+    if (!app->onLaunched()) {
+        error = "the game did not finish launching";
+        return false;
+    }
+    return true;
+}
+
+// The one shutdown order (see the header).
+void shutDown() {
+    engine::Director& director = engine::Director::instance();
+    director.reset();
+    director.audio().setBackend(nullptr);  // the sound device starts closing on the pool
+    if (gGame) {
+        gGame->pump.reset();
+        gGame->platform.reset();  // the renderer and the window, the device's close, SDL
+        delete gGame;
+        gGame = nullptr;
+    }
+    director.jobs().stop();
+}
+
+void run(const HeldCall& call) {
+    switch (call.kind) {
+        case HeldCall::Kind::Answer:
+            call.answer(call.result);
+            break;
+        case HeldCall::Kind::TouchDown:
+            pump().touchDown(call.at);
+            break;
+        case HeldCall::Kind::TouchMove:
+            pump().touchMove(call.at);
+            break;
+        case HeldCall::Kind::TouchUp:
+            pump().touchUp(call.at);
+            break;
+        case HeldCall::Kind::TouchCancel:
+            pump().touchCancel(call.at);
+            break;
+        case HeldCall::Kind::BackKey:
+            pump().backKey();
+            break;
+        case HeldCall::Kind::Pause:
+            pump().enterBackground();
+            break;
+        case HeldCall::Kind::Resume:
+            // The step after a pause starts from now, not from before the pause.
+            pump().enterForeground();
+            pump().restartClock();
+            break;
+    }
+}
+
+void offer(const HeldCall& call) {
+    if (gameThread().offer(call)) run(call);
+}
+
+void input(HeldCall::Kind kind, engine::Vec2 at = {}) {
+    HeldCall call;
+    call.kind = kind;
+    call.at = at;
+    offer(call);
+}
+
+}  // namespace
+
+uint64_t clockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+bool start(SessionOptions options, std::string& error) {
+    if (gameThread().startNeedsStop()) stop();
+    if (!gameThread().enterStart(error)) return false;
+    const bool launched = launch(options, error);
+    if (!launched) shutDown();  // whatever opened closes again
+    gameThread().finishStart(launched);
+    return launched;
+}
+
+void stop() {
+    if (!gameThread().enterStop()) return;
+    shutDown();
+    gameThread().finishStop();
+}
+
+bool running() {
+    return gameThread().running();
+}
+
+bool frame() {
+    std::array<HeldCall, host::GameThread::kMostHeld> held;
+    size_t count = 0;
+    bool stopNow = false;
+    if (!gameThread().enterFrame(held, count, stopNow)) return false;
+    if (!stopNow && !gGame->ended) {
+        for (size_t i = 0; i < count; ++i) run(held[i]);
+        gGame->ended = pump().runFrame() == engine::FramePump::Frame::Ended;
+    }
+    stopNow = gameThread().leaveFrame() || stopNow;
+    if (stopNow) {
+        stop();
+        return false;
+    }
+    return !gGame->ended;
+}
+
+engine::Platform* platform() {
+    return gGame ? gGame->platform.get() : nullptr;
+}
+uint64_t seed() {
+    return gGame ? gGame->seed : 0;
+}
+double clock() {
+    return gGame && gGame->pump ? gGame->pump->clock() : 0;
+}
+
+void touchDown(engine::Vec2 view) {
+    input(HeldCall::Kind::TouchDown, view);
+}
+void touchMove(engine::Vec2 view) {
+    input(HeldCall::Kind::TouchMove, view);
+}
+void touchUp(engine::Vec2 view) {
+    input(HeldCall::Kind::TouchUp, view);
+}
+void touchCancel(engine::Vec2 view) {
+    input(HeldCall::Kind::TouchCancel, view);
+}
+void backKey() {
+    input(HeldCall::Kind::BackKey);
+}
+void pause() {
+    input(HeldCall::Kind::Pause);
+}
+void resume() {
+    input(HeldCall::Kind::Resume);
+}
+
+void deliverAnswer(void (*answer)(bool), bool result) {
+    HeldCall call;
+    call.kind = HeldCall::Kind::Answer;
+    call.answer = answer;
+    call.result = result;
+    offer(call);
+}
+
+}  // namespace session

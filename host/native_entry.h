@@ -1,0 +1,9 @@
+// The game's entry hook: what every host calls, through the host session, to create the game.
+// Android's glue and a JVM reach it through the game library; the desktop runner, the browser,
+// the tests and the benchmarks call it directly.
+#pragma once
+
+// Called once per start of the game, with the JNI environment inside a JVM (null elsewhere):
+// creates the game's application object, replacing any earlier one. Inside a JVM the director's
+// host becomes that JVM's host class, so the game's host calls reach the activity.
+extern "C" void tidyrooms_native_init(void* jniEnv);
