@@ -36,7 +36,7 @@ using namespace engine;
 constexpr float kStep = 1.0f / 60;
 constexpr int kFrames = 300;
 
-// A picture as plain SDL would hold it: its own texture. Pictures share atlas pages in the
+// A picture as plain SDL would hold it: its own texture. Pictures share pages in the
 // engine, so one is told by its page and its rectangle there, in texels.
 struct Picture {
     const Texture* page;

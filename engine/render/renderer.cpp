@@ -8,10 +8,10 @@
 
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/core/picture_loader.h"
-#include "engine/core/texture.h"
-#include "engine/core/texture_cache.h"
-#include "engine/render/atlas.h"
+#include "engine/pictures/atlas.h"
+#include "engine/pictures/picture_loader.h"
+#include "engine/pictures/texture.h"
+#include "engine/pictures/texture_cache.h"
 
 namespace engine {
 
@@ -148,7 +148,7 @@ bool Renderer::prepareFrame(FrameSetting& setting) {
             // One call as large as the largest frame, and more calls than a frame makes.
             prepareDrawing(nullptr, 1, DrawList::kQuadsAhead);
             prepareDrawing(nullptr, 32, 1);
-            for (const Ref<AtlasPage>& page : atlas_->pages())
+            for (const Ref<Page>& page : atlas_->pages())
                 if (SDL_Texture* texture = pageTexture(*page)) prepareDrawing(texture, 2, 1);
             madeSparePage_ = true;  // from now on each new page is prepared as it is made
         }
@@ -255,9 +255,9 @@ bool Renderer::uploadPictures(TextureCache& cache, size_t budget) {
     // sits never depends on which worker finished first, so frames replay exactly.
     long long waiting = 0;  // pixels of the pictures without a place yet
     for (const Ref<Texture>& picture : queue)
-        if (picture->sheet() == picture.get()) waiting += framedArea(*picture);
+        if (picture->page() == picture.get()) waiting += framedArea(*picture);
     for (const Ref<Texture>& picture : queue) {
-        if (picture->sheet() != picture.get()) continue;
+        if (picture->page() != picture.get()) continue;
         if (!place(*picture, waiting)) picture->setFailed();
         waiting -= framedArea(*picture);
     }
@@ -284,7 +284,7 @@ bool Renderer::place(Texture& picture, long long waitingArea) {
     const int w = picture.width() + 2 * b, h = picture.height() + 2 * b;
     PackRect at;
     bool newPage = false;
-    Ref<AtlasPage> page = atlas_->place(w, h, maxTexture_, at, newPage, waitingArea);
+    Ref<Page> page = atlas_->place(w, h, maxTexture_, at, newPage, waitingArea);
     if (!page) {
         log("Cannot upload picture \"%s\": larger than the GPU allows", picture.name().c_str());
         return false;
@@ -302,7 +302,7 @@ bool Renderer::place(Texture& picture, long long waitingArea) {
 void Renderer::uploadSlice(Texture& picture, size_t& budget) {
     SDL_Surface* pixels = picture.pixels();
     const TextureRegion& r = picture.region();
-    SDL_Texture* target = pageTexture(const_cast<Texture&>(*picture.sheet()));
+    SDL_Texture* target = pageTexture(const_cast<Texture&>(*picture.page()));
     if (!target || !pixels || pixels->w != r.width || pixels->h != r.height) {
         picture.setFailed();
         return;

@@ -1,6 +1,6 @@
 // Draws the frame through an SDL_Renderer: the draw list's batches, one SDL_RenderGeometry call
 // each, with premultiplied-alpha blending, then the fade as a black quad over everything.
-// Before drawing, it puts newly decoded pictures on the atlas pages, a slice a frame.
+// Before drawing, it puts newly decoded pictures on the pages, a slice a frame.
 #pragma once
 
 #include <cstddef>
@@ -53,7 +53,7 @@ public:
     // Draw calls of the last drawFrame (the fade counts as one).
     int lastDrawCalls() const { return lastDrawCalls_; }
 
-    // Bytes of pixels sent to the atlas pages per frame: a room's pictures arrive over a few
+    // Bytes of pixels sent to the pages per frame: a room's pictures arrive over a few
     // frames instead of stalling one.
     static constexpr size_t kUploadBytesPerFrame = 4u << 20;
     // Puts decoded pictures on pages, up to budget bytes (at least one slice). True when a

@@ -1,9 +1,9 @@
-// Pictures drawn from a shared atlas page look exactly as they did from a texture of their own:
+// Pictures drawn from a shared page look exactly as they did from a texture of their own:
 // the same pixels at any scale, angle and flip, no colour from a neighbour on the page, and a
 // picture too large for a page still drawn.
-#include "engine/core/picture_file.h"
-#include "engine/core/texture.h"
-#include "engine/render/atlas.h"
+#include "engine/pictures/atlas.h"
+#include "engine/pictures/picture_file.h"
+#include "engine/pictures/texture.h"
 #include "engine/scene/sprite.h"
 #include "render_fixture.h"
 
@@ -56,7 +56,7 @@ TEST_F(RenderAtlasTest, APictureOnAPageDrawsTheSamePixelsAsFromItsOwnTexture) {
         Ref<Sprite> keepNeighbour = Sprite::create("neighbour.png");  // shares the page
         Frame fromPage = drawOnly(dress(onPage));
         ASSERT_EQ(onPage->texture()->state(), Texture::State::Placed) << c.name;
-        EXPECT_NE(onPage->texture()->sheet(), onPage->texture()) << c.name;
+        EXPECT_NE(onPage->texture()->page(), onPage->texture()) << c.name;
 
         std::string error;
         SDL_Surface* own = decodeFramedPicture((folder_ / "gradient.png").string(), 0, error);
@@ -86,7 +86,7 @@ TEST_F(RenderAtlasTest, NoColourBleedsInFromANeighbourOnThePage) {
     red->setRotation(10);
     stage()->addChild(red.get());
     drawFrame();
-    ASSERT_EQ(red->texture()->sheet(), blue->texture()->sheet()) << "both on one page";
+    ASSERT_EQ(red->texture()->page(), blue->texture()->page()) << "both on one page";
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             ASSERT_EQ(pixelAt(frame_.get(), x, y).b, 0) << x << "," << y;
@@ -109,8 +109,8 @@ TEST_F(RenderAtlasTest, APictureTooLargeForAPageHasAPageOfItsOwn) {
     stage()->addChild(small.get());
     drawFrame();
     ASSERT_EQ(big->texture()->state(), Texture::State::Placed);
-    EXPECT_NE(big->texture()->sheet(), small->texture()->sheet());
-    EXPECT_EQ(big->texture()->sheet()->width(), wide + 2 * big->texture()->border());
+    EXPECT_NE(big->texture()->page(), small->texture()->page());
+    EXPECT_EQ(big->texture()->page()->width(), wide + 2 * big->texture()->border());
     EXPECT_PRED2(looksLike, at(300, 110), (Rgba{0, 255, 0, 255}));
     EXPECT_PRED2(looksLike, at(700, 110), (Rgba{255, 0, 0, 255}));
     EXPECT_PRED2(looksLike, at(800, 600), (Rgba{0, 0, 255, 255}));

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"

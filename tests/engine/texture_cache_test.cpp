@@ -1,6 +1,6 @@
 // The texture cache: a picture's size at once and its pixels from a worker; missing, broken and
 // overridden files as the game has always seen them; pictures nothing uses let go.
-#include "engine/core/texture_cache.h"
+#include "engine/pictures/texture_cache.h"
 
 #include <SDL.h>
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/scene/sprite.h"
 #include "game/rooms/room_pictures.h"
 #include "game/rooms/rooms.h"

@@ -14,7 +14,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
-#include "engine/render/atlas_packer.h"
+#include "engine/pictures/page_packer.h"
 #include "engine/services/host_calls.h"
 #include "game/app/globals.h"
 #include "game/app/shared_helpers.h"
@@ -277,8 +277,8 @@ TEST_F(MomentAllocations, NoneWhenTheTitleOrItsPlayButtonIsTapped) {
 
 // Placing and releasing pictures on a page, as rooms come and go, does not grow its list of
 // free pieces.
-TEST(AtlasPackerAllocations, NoneWhenPicturesArePlacedAndReleased) {
-    engine::AtlasPacker packer(2048, 2048);
+TEST(PagePackerAllocations, NoneWhenPicturesArePlacedAndReleased) {
+    engine::PagePacker packer(2048, 2048);
     std::vector<engine::PackRect> placed(120);
     const long before = threadAllocations();
     for (int round = 0; round < 3; ++round) {

@@ -68,7 +68,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // a job was queued, or stop
     std::condition_variable done_;  // a job finished
-    std::vector<Job> jobs_;  // in the order they are decoded; a vector keeps its room
+    std::vector<Job> jobs_;         // in the order they are decoded; a vector keeps its room
     std::vector<Decoded> finished_;
     int busy_ = 0;  // jobs being decoded right now
     bool stopping_ = false;

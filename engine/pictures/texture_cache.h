@@ -9,9 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/picture_loader.h"
-#include "engine/core/picture_sizes.h"
-#include "engine/core/texture.h"
+#include "engine/pictures/picture_loader.h"
+#include "engine/pictures/picture_sizes.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 
 #include <SDL.h>
 
@@ -14,7 +14,7 @@ Ref<Texture> Texture::loading(std::string name, int width, int height) {
 }
 
 Texture::~Texture() {
-    if (sheet_) sheet_->regionReleased(region_);
+    if (page_) page_->regionReleased(region_);
     if (gpu && destroyGpu) destroyGpu(gpu);
     releasePixels();
 }
@@ -38,7 +38,7 @@ void Texture::setFailed() {
 }
 
 void Texture::place(Ref<Texture> page, const TextureRegion& region) {
-    sheet_ = std::move(page);
+    page_ = std::move(page);
     region_ = region;
 }
 

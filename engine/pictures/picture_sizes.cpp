@@ -1,7 +1,7 @@
-#include "engine/core/picture_sizes.h"
+#include "engine/pictures/picture_sizes.h"
 
-#include "engine/core/picture_file.h"
-#include "engine/core/picture_loader.h"
+#include "engine/pictures/picture_file.h"
+#include "engine/pictures/picture_loader.h"
 #include "engine/services/file_locator.h"
 
 namespace engine {

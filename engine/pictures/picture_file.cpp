@@ -1,4 +1,4 @@
-#include "engine/core/picture_file.h"
+#include "engine/pictures/picture_file.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

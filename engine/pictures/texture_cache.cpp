@@ -1,9 +1,9 @@
-#include "engine/core/texture_cache.h"
+#include "engine/pictures/texture_cache.h"
 
 #include <SDL.h>
 
 #include "engine/core/log.h"
-#include "engine/core/picture_file.h"
+#include "engine/pictures/picture_file.h"
 #include "engine/services/file_locator.h"
 
 namespace engine {

@@ -48,7 +48,7 @@ public:
     void setFailed();
 
     // What a draw batch binds: the page for a placed picture, else the picture itself.
-    const Texture* sheet() const { return sheet_ ? sheet_.get() : this; }
+    const Texture* page() const { return page_ ? page_.get() : this; }
     const TextureRegion& region() const { return region_; }
     // The renderer gave the picture a place on a page (the page is told when the picture
     // goes); it becomes drawable once all its rows are there.
@@ -70,7 +70,7 @@ private:
     SDL_Surface* pixels_;
     State state_ = State::Own;
     int border_ = 0;
-    Ref<Texture> sheet_;
+    Ref<Texture> page_;
     TextureRegion region_;
 };
 

@@ -1,12 +1,12 @@
-#include "engine/core/picture_loader.h"
+#include "engine/pictures/picture_loader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 
-#include "engine/core/picture_file.h"
 #include "engine/core/sdl_cpu_features.h"
+#include "engine/pictures/picture_file.h"
 
 namespace engine {
 
