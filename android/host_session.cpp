@@ -10,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/platform/platform.h"
-#include "game/screens/title_pictures.h"
 
 namespace session {
 
@@ -58,7 +57,6 @@ bool start(const SessionOptions& options, void* jniEnv) {
     files.addSearchPath(options.assetDir);
     files.setWritablePath(withSlash(options.writableDir));
     director.settings().open(files.writablePath() + "settings.txt");
-    prefetchTitle();  // decoded while the window and the GL context open
 
     std::string error;
     auto session = std::make_unique<Session>();

@@ -21,7 +21,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "game/bridge/host_callbacks.h"
-#include "game/screens/title_pictures.h"
 
 namespace {
 
@@ -108,7 +107,6 @@ int main(int argc, char** argv) {
     if (!options.assetsDir.empty()) files.addSearchPath(options.assetsDir);  // takes priority
     files.setWritablePath(withSlash(dataDir));
     director.settings().open(files.writablePath() + "settings.txt");
-    prefetchTitle();  // decoded while the window and the GL context open
 
     engine::PlatformOptions platformOptions;
     platformOptions.width = options.width;

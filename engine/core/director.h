@@ -121,7 +121,7 @@ private:
     ActionManager actions_;
     EventDispatcher events_;
     FileLocator files_;
-    TextureCache textures_{files_};
+    TextureCache textures_{files_, jobs_};
     ParticleLibrary particles_{files_};
     Audio audio_{files_};
     SettingsStore settings_;

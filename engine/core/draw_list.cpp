@@ -18,6 +18,7 @@ void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    waitingPictures_ = 0;
     canvasToOutput_ = Transform();
     cull_ = false;
 }
@@ -75,6 +76,9 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vec2 corne
     if (a == 0 || !covers(corners, cull_, visible_)) return;
     // A picture given its place on a page but not yet all uploaded there is left out: until
     // then its place may still hold what an earlier picture left.
+    if (texture && (texture->state() == Texture::State::Loading ||
+                    texture->state() == Texture::State::Decoded))
+        ++waitingPictures_;
     if (texture && texture->page() != texture && !texture->isDrawable()) return;
     const uint8_t r = byte(color.r * color.a), g = byte(color.g * color.a),
                   b = byte(color.b * color.a);

@@ -2,182 +2,182 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/pictures/picture_file.h"
 #include "engine/services/file_locator.h"
+#include "engine/services/job_pool.h"
 
 namespace engine {
 
+namespace {
+
+JobPool::Job decodeJob(void (*run)(void*), void* entry, const void* owner) {
+    return {run, entry, owner, JobPool::Lane::Shared};
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    clear();
+}
+
+void TextureCache::Entry::decode(void* subject) {
+    auto* e = static_cast<Entry*>(subject);
+    const std::string path = e->folders->fullPath(e->name);
+    if (path.empty())
+        e->error = "file not found";
+    else
+        e->decoded = decodeFramedPicture(path, kBorder, e->largest, e->error);
+    e->finished.store(true, std::memory_order_release);
+}
+
+TextureCache::Entry& TextureCache::entry(const std::string& name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) {
+        auto made = std::make_unique<Entry>();
+        made->name = name;
+        it = entries_.emplace(name, std::move(made)).first;
+    }
+    return *it->second;
+}
+
+void TextureCache::setLargestPicture(int side) {
+    largest_ = std::clamp(side, 1, kLargestPicture);
+}
+
+void TextureCache::start(Entry& e, bool urgent) {
+    // The decodes read a copy of the folders: the game's thread may change its own meanwhile.
+    if (!folders_ || folders_->revision() != files_.revision())
+        folders_ = std::make_shared<const FileLocator>(files_);
+    if (!e.texture) e.texture = Texture::loading(e.name);
+    e.folders = folders_;
+    e.largest = largest_;
+    e.finished.store(false, std::memory_order_relaxed);
+    e.step = Entry::Step::Decoding;
+    newPictures_.push_back(e.texture);  // its place on a page follows the order of the requests
+    jobs_.submit(decodeJob(&Entry::decode, &e, this), urgent);
+}
+
+void TextureCache::deliver(Entry& e) {
+    if (e.step != Entry::Step::Decoding || !e.finished.load(std::memory_order_acquire)) return;
+    e.folders.reset();
+    if (e.decoded) {
+        e.texture->setDecoded(e.decoded, kBorder);
+        e.decoded = nullptr;
+        e.step = Entry::Step::Done;
+        return;
+    }
+    log("Cannot load picture \"%s\": %s", e.name.c_str(), e.error.c_str());
+    e.error.clear();
+    e.texture->setFailed();
+    e.texture = nullptr;
+    e.step = Entry::Step::Failed;
+}
+
 Ref<Texture> TextureCache::get(const std::string& name) {
-    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-    Ref<Texture> made = request(name, true);
-    cache_[name] = made;
-    return made;
-}
-
-bool TextureCache::locate(const std::string& name, std::string& path, int& width,
-                          int& height) const {
-    if (const PictureSizes::Found* found = sizes_.find(name, files_.revision())) {
-        path = found->path;
-        width = found->width;
-        height = found->height;
-        return true;
+    Entry& e = entry(name);
+    if (e.step == Entry::Step::Idle) start(e, true);
+    if (e.step == Entry::Step::Decoding) {
+        jobs_.hurry(decodeJob(&Entry::decode, &e, this));
+        deliver(e);
     }
-    path = files_.fullPath(name);
-    return !path.empty() && readPngSize(path, width, height);
-}
-
-void TextureCache::findAhead(std::vector<std::string> names) {
-    sizes_.findAhead(std::move(names), files_);
-}
-
-Ref<Texture> TextureCache::request(const std::string& name, bool urgent) {
-    std::string path;
-    int w = 0, h = 0;
-    if (!locate(name, path, w, h)) {
-        // Not a PNG, or a broken one: decoded here, so that its failure is logged as it happens.
-        if (!path.empty()) return loadNow(name, path);
-        log("Cannot load picture \"%s\": file not found", name.c_str());
-        return nullptr;
-    }
-    Ref<Texture> t = Texture::loading(name, w, h);
-    uploads_.push_back(t);  // its place on a page follows the order of the requests
-    if (decoding_.insert(name).second) loader_.request(name, path, urgent);
-    return t;
-}
-
-Ref<Texture> TextureCache::loadNow(const std::string& name, const std::string& path) {
-    std::string error;
-    SDL_Surface* framed = decodeFramedPicture(path, PictureLoader::kBorder, error);
-    if (!framed) {
-        log("Cannot load picture \"%s\": %s", name.c_str(), error.c_str());
-        return nullptr;
-    }
-    const int border = PictureLoader::kBorder;
-    Ref<Texture> t = Texture::loading(name, framed->w - 2 * border, framed->h - 2 * border);
-    t->setDecoded(framed, border);
-    uploads_.push_back(t);
-    return t;
+    return e.texture;
 }
 
 void TextureCache::add(const std::string& name, Ref<Texture> texture) {
-    cache_[name] = texture;
+    Entry& e = entry(name);
+    if (e.step == Entry::Step::Decoding) {
+        jobs_.hurry(decodeJob(&Entry::decode, &e, this));
+        if (e.decoded) SDL_FreeSurface(e.decoded);
+        e.decoded = nullptr;
+    }
+    e.texture = std::move(texture);
+    e.step = e.texture ? Entry::Step::Done : Entry::Step::Failed;
 }
 
-void TextureCache::prefetch(const std::vector<std::string>& names) {
-    prefetched_.clear();
-    for (const std::string& name : names) {
-        if (auto node = stagedPrefetched_.extract(name))
-            prefetched_.insert(std::move(node));
-        else
-            prefetched_.insert(name);
-        if (cache_.count(name)) continue;
-        auto staged = stagedTextures_.extract(name);
-        auto job = stagedJobs_.extract(name);
-        if (!staged || !job) {
-            cache_[name] = request(name, false);
-            continue;
+void TextureCache::declare(const std::vector<std::string>& shows,
+                           std::initializer_list<const std::vector<std::string>*> mayFollow) {
+    ++declaration_;
+    size_t ahead = shows.size();
+    for (const std::vector<std::string>* list : mayFollow) {
+        ahead += list->size();
+        for (const std::string& name : *list) {
+            Entry& e = entry(name);
+            e.expectedIn = declaration_;
+            // Made now, so that declaring it later makes nothing.
+            if (e.step == Entry::Step::Idle && !e.texture) e.texture = Texture::loading(name);
         }
-        uploads_.push_back(staged.mapped());  // its place on a page follows the requests
-        if (!decoding_.count(name)) {
-            decoding_.insert(stagedDecoding_.extract(name));
-            loader_.request(std::move(job.mapped()), false);
-        }
-        cache_.insert(std::move(staged));
     }
-}
-
-void TextureCache::stage(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        stagedPrefetched_.insert(name);
-        // Pictures in the cache now are staged too: the screen that holds them may be gone,
-        // and they with it, by the time of the prefetch.
-        if (stagedTextures_.count(name)) continue;
-        std::string path;
-        int w = 0, h = 0;
-        if (!locate(name, path, w, h)) continue;  // logged when prefetched
-        stagedTextures_.emplace(name, Texture::loading(name, w, h));
-        stagedJobs_.emplace(name, PictureLoader::Job{name, path});
-        stagedDecoding_.insert(name);
-    }
-    // Room for every staged picture in the lists it will join, and some for what this screen
-    // asks for meanwhile.
-    constexpr size_t kMeanwhile = 64;
-    const size_t more = stagedTextures_.size() + kMeanwhile;
-    cache_.reserve(cache_.size() + more);
-    decoding_.reserve(decoding_.size() + more);
-    prefetched_.reserve(stagedPrefetched_.size() + kMeanwhile);
-    uploads_.reserve(uploads_.size() + more);
-    arrived_.reserve(loader_.outstanding() + more);
-    loader_.reserve(more);
-}
-
-void TextureCache::unstage() {
-    stagedTextures_.clear();
-    stagedJobs_.clear();
-    stagedDecoding_.clear();
-    stagedPrefetched_.clear();
-}
-
-void TextureCache::deliver(PictureLoader::Decoded& d) {
-    decoding_.erase(d.name);
-    auto it = cache_.find(d.name);
-    Texture* t = it != cache_.end() ? it->second.get() : nullptr;
-    if (!t || t->state() != Texture::State::Loading) {
-        SDL_FreeSurface(d.pixels);  // released, replaced or failed meanwhile
-        return;
-    }
-    const int border = PictureLoader::kBorder;
-    if (!d.pixels) {
-        log("Cannot load picture \"%s\": %s", d.name.c_str(), d.error.c_str());
-        t->setFailed();
-    } else if (d.pixels->w - 2 * border != t->width() || d.pixels->h - 2 * border != t->height()) {
-        log("Cannot load picture \"%s\": it changed while it was read", d.name.c_str());
-        t->setFailed();
-        SDL_FreeSurface(d.pixels);
-    } else {
-        t->setDecoded(d.pixels, border);
+    // Room for every picture named here in the lists it may join.
+    // (A map's reserve may also shrink it, which allocates: only when it must grow.)
+    if (entries_.size() + ahead > entries_.bucket_count() * entries_.max_load_factor())
+        entries_.reserve(entries_.size() + ahead);
+    newPictures_.reserve(newPictures_.size() + ahead);
+    jobs_.reserve(ahead);
+    for (const std::string& name : shows) {
+        Entry& e = entry(name);
+        e.declaredIn = declaration_;
+        if (e.step == Entry::Step::Idle) start(e, false);
     }
 }
 
 void TextureCache::update() {
-    loader_.takeFinished(arrived_);
-    for (PictureLoader::Decoded& d : arrived_) deliver(d);
-    arrived_.clear();
+    for (auto& [name, e] : entries_) deliver(*e);
 }
 
 void TextureCache::finishDecoding() {
-    loader_.waitUntilIdle();
+    jobs_.waitUntilIdle(this);
     update();
 }
 
 bool TextureCache::isLoading() const {
-    return !decoding_.empty() || !uploads_.empty();
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const auto& kv) { return kv.second->step == Entry::Step::Decoding; });
 }
 
 void TextureCache::releaseUnused() {
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        const Ref<Texture>& t = it->second;
-        // Held by the cache alone, or by the upload queue as well.
+    update();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = *it->second;
+        const Texture* t = e.texture.get();
+        // Held by the entry alone, or by the upload queue as well.
         const bool queued =
-            t && (t->state() == Texture::State::Loading || t->state() == Texture::State::Decoded);
-        if (t && t->referenceCount() <= (queued ? 2 : 1) && !prefetched_.count(it->first)) {
-            if (queued) std::erase(uploads_, t);
-            it = cache_.erase(it);
-        } else {
+            t &&
+            (e.step == Entry::Step::Decoding || t->state() == Texture::State::Loading ||
+             t->state() == Texture::State::Decoded) &&
+            e.step != Entry::Step::Idle;
+        const bool unused = t && t->referenceCount() <= (queued ? 2 : 1);
+        // A decode under way finishes first: it writes to the entry.
+        if (!unused || e.declaredIn == declaration_ || e.step == Entry::Step::Decoding ||
+            (e.step == Entry::Step::Idle && e.expectedIn == declaration_)) {
             ++it;
+            continue;
         }
+        std::erase(newPictures_, e.texture);
+        if (e.expectedIn == declaration_) {
+            // A screen that may follow shows it: its pixels go, its entry stays made ahead.
+            e.texture = Texture::loading(e.name);
+            e.step = Entry::Step::Idle;
+            ++it;
+            continue;
+        }
+        it = entries_.erase(it);
     }
 }
 
+void TextureCache::takeNewPictures(std::vector<Ref<Texture>>& into) {
+    for (Ref<Texture>& t : newPictures_) into.push_back(std::move(t));
+    newPictures_.clear();
+}
+
 void TextureCache::clear() {
-    loader_.cancelAll();
-    decoding_.clear();
-    prefetched_.clear();
-    unstage();
-    sizes_.forget();
-    uploads_.clear();
-    cache_.clear();
+    jobs_.cancel(this);
+    for (auto& [name, e] : entries_)
+        if (e->decoded) SDL_FreeSurface(e->decoded);
+    entries_.clear();
+    newPictures_.clear();
 }
 
 }  // namespace engine

@@ -1,81 +1,100 @@
-// Pictures by file name, loaded once. Asking for a picture never waits for a decode: its size
-// comes from the file's header at once and its pixels from a worker a few frames later (until
-// then it draws nothing). A picture that is missing or cannot be decoded is logged once, with
-// its name, and gives no texture (an empty sprite), never a crash.
+// Pictures by file name, one entry each: the texture sprites draw and where it stands (made
+// ahead, being decoded, decoded, failed), with nothing about it kept anywhere else.
+//
+// The one way to ask ahead: a screen or room declares the pictures it may show (every one its
+// sprites may swap to included) when it is built and when a tap leads to it, with the lists of the
+// screens it may lead to. Declared pictures are decoded on the engine's job pool and kept while
+// they are declared; the lists that may follow get their entries made at once, so that declaring
+// one of them later, in the frame of a tap, goes to neither the heap nor the disk.
+//
+// get() by name, for sprites, gives a decoded picture: one still being decoded is hurried (it was
+// declared ahead, so it is seldom still at it), one never declared is decoded there and then. A
+// picture that is missing, is not a PNG, is larger than largestPicture() (refused from its
+// header, before any decoding) or cannot be decoded is logged once, with its name, and gives no
+// texture: an empty sprite, never a crash.
 #pragma once
 
+#include <atomic>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-#include "engine/pictures/picture_loader.h"
-#include "engine/pictures/picture_sizes.h"
 #include "engine/pictures/texture.h"
 
 namespace engine {
 
 class FileLocator;
+class JobPool;
 
 class TextureCache {
 public:
-    explicit TextureCache(const FileLocator& files) : files_(files) {}
+    // Border of edge copies around every decoded picture.
+    static constexpr int kBorder = 2;
+    // The largest side of a picture, whatever the GPU could hold: a page of 4096x4096 RGBA is
+    // 64 MB, and no picture of the game comes near it.
+    static constexpr int kLargestPicture = 4096;
+
+    TextureCache(const FileLocator& files, JobPool& jobs) : files_(files), jobs_(jobs) {}
+    ~TextureCache();  // cancels its decodes
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // What a screen may show, decoded ahead and kept until the next declaration; and the lists
+    // of the screens it may lead to, made ready for a later declaration.
+    void declare(const std::vector<std::string>& shows,
+                 std::initializer_list<const std::vector<std::string>*> mayFollow = {});
     Ref<Texture> get(const std::string& name);
     void add(const std::string& name, Ref<Texture> texture);
 
-    // Starts decoding pictures a screen will soon need, and keeps them through the next
-    // releaseUnused(). A later prefetch replaces this one.
-    void prefetch(const std::vector<std::string>& names);
-    // Does ahead, in a frame that builds a screen, what a later prefetch() of these pictures
-    // would allocate or read from disk (paths, sizes, textures, room in every list), so that
-    // the prefetch, in the frame of a tap, goes to neither. Nothing is decoded or logged yet: a
-    // picture that cannot be staged is requested by the prefetch as usual. What is staged stays
-    // so until prefetched or unstaged.
-    void stage(const std::vector<std::string>& names);
-    void unstage();
-    // Finds ahead, on a thread, where these pictures are and how large, so that asking for
-    // them later reads nothing from disk in that frame (see PictureSizes).
-    void findAhead(std::vector<std::string> names);
-    PictureSizes& sizes() { return sizes_; }
-    // Main thread, once a frame: hands decoded pixels to their pictures.
+    // Pictures wider or higher than this are refused (the renderer's largest page).
+    void setLargestPicture(int side);
+    int largestPicture() const { return largest_; }
+
+    // Game's thread, once a frame: hands decoded pixels to their pictures.
     void update();
     // Waits until every picture asked for is decoded and handed over.
     void finishDecoding();
-    // Whether any picture is still being decoded or waits to go on a page.
+    // Whether a picture asked for is still being decoded.
     bool isLoading() const;
-    // Forgets the pictures nothing uses any more, except the prefetched ones.
+    // Forgets the pictures nothing uses any more, except the declared ones.
     void releaseUnused();
     void clear();
-    size_t size() const { return cache_.size(); }
+    size_t size() const { return entries_.size(); }
 
-    // Pictures waiting for their place on a page and their pixels there, in the order they
-    // were asked for (still decoding ones included, so that places do not depend on which
-    // worker finishes first). The renderer removes each once it is on its page (or failed).
-    std::vector<Ref<Texture>>& pendingUploads() { return uploads_; }
+    // The renderer takes the pictures asked for since it last did, in the order they were asked
+    // for (still decoding ones included), for their places on pages.
+    void takeNewPictures(std::vector<Ref<Texture>>& into);
+    const std::vector<Ref<Texture>>& newPictures() const { return newPictures_; }
 
 private:
-    // A new picture: its size now, its pixels from a worker; null (logged) when it cannot load.
-    Ref<Texture> request(const std::string& name, bool urgent);
-    void deliver(PictureLoader::Decoded& decoded);
-    Ref<Texture> loadNow(const std::string& name, const std::string& path);
-    // The file and size of a picture, from what was found ahead or else from the disk. False
-    // when it is not a readable PNG; path is empty when there is no such file.
-    bool locate(const std::string& name, std::string& path, int& width, int& height) const;
+    struct Entry {
+        std::string name;
+        Ref<Texture> texture;  // null once it failed
+        enum class Step { Idle, Decoding, Done, Failed } step = Step::Idle;
+        unsigned declaredIn = 0, expectedIn = 0;  // declarations that name it
+        // Given to the decode and written by it; read once `finished` is set.
+        std::shared_ptr<const FileLocator> folders;
+        int largest = kLargestPicture;
+        SDL_Surface* decoded = nullptr;
+        std::string error;
+        std::atomic<bool> finished{false};
+
+        static void decode(void* entry);  // on the pool
+    };
+
+    Entry& entry(const std::string& name);
+    void start(Entry& e, bool urgent);
+    void deliver(Entry& e);
 
     const FileLocator& files_;
-    std::unordered_map<std::string, Ref<Texture>> cache_;  // null entries remember failures
-    std::unordered_set<std::string> decoding_;             // requested, not yet handed over
-    std::unordered_set<std::string> prefetched_;
-    // Made ahead by stage(), moved into the lists above by prefetch(): entries of the same
-    // kinds, so that moving one goes to no heap.
-    std::unordered_map<std::string, Ref<Texture>> stagedTextures_;
-    std::unordered_map<std::string, PictureLoader::Job> stagedJobs_;
-    std::unordered_set<std::string> stagedDecoding_;
-    std::unordered_set<std::string> stagedPrefetched_;
-    std::vector<Ref<Texture>> uploads_;
-    std::vector<PictureLoader::Decoded> arrived_;  // reused every frame
-    PictureSizes sizes_;
-    PictureLoader loader_;
+    JobPool& jobs_;
+    std::shared_ptr<const FileLocator> folders_;  // a copy the decodes read
+    int largest_ = kLargestPicture;
+    unsigned declaration_ = 0;
+    std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+    std::vector<Ref<Texture>> newPictures_;
 };
 
 }  // namespace engine

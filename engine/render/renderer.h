@@ -10,6 +10,8 @@
 
 #include "engine/core/draw_list.h"
 #include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+#include "engine/pictures/texture.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -63,6 +65,8 @@ public:
     // screenshot and a render texture show every picture asked for. True as uploadPictures.
     bool finishPictures(TextureCache& cache);
     const Atlas& atlas() const { return *atlas_; }
+    // Frames that had to wait for a picture they show: one declared too late, or not at all.
+    int framesThatWaited() const { return framesThatWaited_; }
 
     // The window's size in pixels.
     void outputSize(int& width, int& height) const;
@@ -80,6 +84,7 @@ private:
     // Uploads what this frame may, collects the scene into list_ and reads the output's size
     // and the fade; true when a picture arrived.
     bool prepareFrame(FrameSetting& setting);
+    void collectScene(const FrameSetting& setting);
     void drawPrepared(const FrameSetting& setting);
     // Draws quads that change no pixel, with texture (or none), in both blend modes by turns:
     // the GL driver prepares its programs for these states now rather than in the frame that
@@ -89,12 +94,26 @@ private:
     void drawFade(uint8_t opacity, int outputWidth, int outputHeight);
     SDL_Texture* gpuTexture(const Texture& texture);
     void setBlend(SDL_Texture* texture, BlendMode blend);
+    // A picture on its way to a page: the rows of its framed pixels already sent.
+    struct Upload {
+        Ref<Texture> picture;
+        int rows = 0;
+    };
+    // A GPU texture the renderer made: a page's, or a picture's of its own. It goes when the
+    // renderer is all that holds the picture.
+    struct GpuCopy {
+        Ref<Texture> texture;
+        SDL_Texture* sdl = nullptr;
+    };
     // Gives a picture its place on a page; false (logged) when no page can hold it.
     // waitingArea: its pixels and those of the pictures still to be placed after it.
     bool place(Texture& picture, long long waitingArea);
     // Sends the next rows of a decoded picture, as many as budget allows (at least one).
-    void uploadSlice(Texture& picture, size_t& budget);
-    SDL_Texture* pageTexture(Texture& page);
+    void uploadSlice(Upload& upload, size_t& budget);
+    // The page's texture; made when `make` is set and there is none yet.
+    SDL_Texture* pageTexture(const Texture& page, bool make = false);
+    SDL_Texture* findGpu(const Texture& texture) const;
+    void releaseUnusedGpu();
 
     SDL_Renderer* sdl_;
     uint64_t id_;
@@ -104,8 +123,12 @@ private:
     FrameSetting shownSetting_;
     bool shownValid_ = false;
     int lastDrawCalls_ = 0;
+    int framesThatWaited_ = 0;
     int maxTexture_ = 0;
     std::unique_ptr<Atlas> atlas_;
+    std::vector<Upload> uploads_;             // in the order the pictures were asked for
+    std::vector<Ref<Texture>> uploadsTaken_;  // reused: what the cache hands over
+    std::vector<GpuCopy> gpu_;
     bool drewFirstFrame_ = false;
     bool madeSparePage_ = false;
 };
