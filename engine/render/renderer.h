@@ -1,6 +1,7 @@
 // Draws the frame through an SDL_Renderer: the draw list's batches, one SDL_RenderGeometry call
 // each, with premultiplied-alpha blending, then the fade as a black quad over everything.
-// Before drawing, it puts newly decoded pictures on the pages, a slice a frame.
+// Before drawing, it puts newly decoded pictures on the pages, a slice a frame; it owns their
+// upload queue and every GPU texture (the pages', and those of pictures made on the spot).
 #pragma once
 
 #include <cstddef>
@@ -58,8 +59,9 @@ public:
     // Bytes of pixels sent to the pages per frame: a room's pictures arrive over a few
     // frames instead of stalling one.
     static constexpr size_t kUploadBytesPerFrame = 4u << 20;
-    // Puts decoded pictures on pages, up to budget bytes (at least one slice). True when a
-    // picture was sent, finished or failed: what the pages show may have changed.
+    // Takes the cache's new pictures into its queue and puts decoded ones on pages, up to budget
+    // bytes (at least one slice). True when a picture was sent, finished or failed: what the
+    // pages show may have changed.
     bool uploadPictures(TextureCache& cache, size_t budget);
     // Waits for every picture being decoded and puts them all on pages: the first frame, a
     // screenshot and a render texture show every picture asked for. True as uploadPictures.

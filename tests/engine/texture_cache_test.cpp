@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/services/job_pool.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -182,6 +183,34 @@ TEST_F(TextureCacheTest, DeclaredPicturesDecodeOnTheJobPoolAndArriveAtAFrame) {
     }
     EXPECT_EQ(cache().newPictures().size(), names.size()) << "in the order declared, for pages";
     EXPECT_EQ(cache().newPictures().front()->name(), names.front());
+}
+
+// Without threads (a browser build without them) the game's thread decodes a few declared
+// pictures each frame, and asking for one decodes it there and then.
+TEST_F(TextureCacheTest, WithoutThreadsAFewDeclaredPicturesDecodeEachFrame) {
+    director().jobs().stop();
+    director().jobs().setThreads(0);
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+        names.push_back("s" + std::to_string(i) + ".png");
+        writePicture(assets_ / names.back(), 8, 8, [](int, int) { return Rgba{1, 2, 3, 255}; });
+    }
+    cache().declare(names);
+    auto decoded = [this] {
+        int n = 0;
+        for (const auto& t : cache().newPictures()) n += t->state() == Texture::State::Decoded;
+        return n;
+    };
+    EXPECT_EQ(decoded(), 0) << "nothing runs until a frame";
+    frames(1);
+    EXPECT_EQ(decoded(), 2);
+    EXPECT_EQ(cache().get(names.back())->state(), Texture::State::Decoded) << "asked for: now";
+    EXPECT_EQ(decoded(), 3);
+    frames(2);
+    EXPECT_EQ(decoded(), 6);
+    director().reset();
+    director().jobs().stop();
+    director().jobs().setThreads(JobPool::defaultThreads());
 }
 
 TEST_F(TextureCacheTest, ResetForgetsPicturesStillBeingDecoded) {

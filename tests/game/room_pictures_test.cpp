@@ -93,11 +93,11 @@ TEST_F(RoomPicturesTest, ARoomOpenedWithoutWarningShowsEveryPictureOnItsFirstFra
 }
 
 TEST_F(RoomPicturesTest, TheGameGoesOnTheSameWhetherOrNotThePicturesWereReady) {
-    auto play = [this](bool prefetched) {
+    auto play = [this](bool declared) {
         director().replaceScene(MainScreen::createScene().get());
         drawnFrames(2);
         logs().clear();
-        if (prefetched) {
+        if (declared) {
             director().textures().declare(roomPictures(6));
             renderer_->finishPictures(director().textures());
         }
@@ -111,7 +111,7 @@ TEST_F(RoomPicturesTest, TheGameGoesOnTheSameWhetherOrNotThePicturesWereReady) {
     EXPECT_EQ(late, ready);
 }
 
-TEST_F(RoomPicturesTest, APrefetchedRoomShowsEveryTablePictureOnItsFirstFrame) {
+TEST_F(RoomPicturesTest, ADeclaredRoomShowsEveryTablePictureOnItsFirstFrame) {
     for (int level = 1; level <= 7; ++level) {
         const std::vector<std::string> pictures = roomPictures(level);
         ASSERT_GT(pictures.size(), 10u) << level;

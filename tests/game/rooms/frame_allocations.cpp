@@ -112,7 +112,7 @@ public:
 };
 
 // The moments of play that come once in a while (a sparkle, a button's call to the host, the
-// celebration and the next room's prefetch) go to the heap no more than idling does. Sounds
+// celebration and the next room's declaration) go to the heap no more than idling does. Sounds
 // and host calls go nowhere, so that only the game's side is counted.
 class MomentAllocations : public RoomFixture {
 protected:
@@ -205,7 +205,7 @@ TEST_P(RoomMoments, NoneInASparkleAHostCallOrTheCelebration) {
              BridgeClass::RequestFullScreenAd();
              BridgeClass::openURL();
          }},
-        {"the celebration and the next room's prefetch",
+        {"the celebration and the next room's declaration",
          [&] {
              complete(room);
              room.LevelComplete();
@@ -218,7 +218,7 @@ TEST_P(RoomMoments, NoneInASparkleAHostCallOrTheCelebration) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomMoments, ::testing::Range(1, 8));
 
-// Whichever tile is tapped, the tap (its sparkle, the room's prefetch, the redirect's timer)
+// Whichever tile is tapped, the tap (its sparkle, the room's declaration, the redirect's timer)
 // and the frames up to the room's build make nothing new.
 class LevelTileMoments : public MomentAllocations, public ::testing::WithParamInterface<int> {};
 
