@@ -76,6 +76,12 @@ void TextureCache::deliver(Entry& e) {
     e.step = Entry::Step::Failed;
 }
 
+// A picture that will never be decoded now must not hold up the pictures queued for pages after
+// it: it is failed, and the renderer lets it go.
+void TextureCache::dropUndecoded(Entry& e) {
+    if (e.texture && e.texture->state() == Texture::State::Loading) e.texture->setFailed();
+}
+
 Ref<Texture> TextureCache::get(const std::string& name) {
     Entry& e = entry(name);
     if (e.step == Entry::Step::Idle) start(e, true);
@@ -93,6 +99,7 @@ void TextureCache::add(const std::string& name, Ref<Texture> texture) {
         if (e.decoded) SDL_FreeSurface(e.decoded);
         e.decoded = nullptr;
     }
+    dropUndecoded(e);
     e.texture = std::move(texture);
     e.step = e.texture ? Entry::Step::Done : Entry::Step::Failed;
 }
@@ -174,8 +181,10 @@ void TextureCache::takeNewPictures(std::vector<Ref<Texture>>& into) {
 
 void TextureCache::clear() {
     jobs_.cancel(this);
-    for (auto& [name, e] : entries_)
+    for (auto& [name, e] : entries_) {
         if (e->decoded) SDL_FreeSurface(e->decoded);
+        dropUndecoded(*e);
+    }
     entries_.clear();
     newPictures_.clear();
 }

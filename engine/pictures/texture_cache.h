@@ -87,6 +87,7 @@ private:
     Entry& entry(const std::string& name);
     void start(Entry& e, bool urgent);
     void deliver(Entry& e);
+    void dropUndecoded(Entry& e);
 
     const FileLocator& files_;
     JobPool& jobs_;
