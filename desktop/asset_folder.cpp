@@ -9,7 +9,8 @@ std::string assetFolderFor(const fs::path& exe, const fs::path& buildDir,
     std::error_code ec;
     const fs::path exeDir = exe.parent_path();
     const fs::path installed = exeDir / ".." / "share" / "tidy-rooms";
-    if (exeDir.filename() == "bin" && fs::is_directory(installed, ec))
+    const bool installedDir = exeDir.filename() == "games" || exeDir.filename() == "bin";
+    if (installedDir && fs::is_directory(installed, ec))
         return fs::weakly_canonical(installed, ec).string();
     if (!buildDir.empty() && fs::equivalent(exeDir, buildDir, ec) &&
         fs::is_directory(sourceAssets, ec))

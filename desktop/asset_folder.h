@@ -8,7 +8,8 @@
 namespace desktop {
 
 // The pack's folder for a runner whose executable is `exe`: PREFIX/share/tidy-rooms when the
-// runner is installed as PREFIX/bin/tidy-rooms (wherever PREFIX was moved to); `sourceAssets`
+// runner is installed as PREFIX/games/tidy-rooms, or PREFIX/bin/tidy-rooms (wherever PREFIX was
+// moved to); `sourceAssets`
 // when `exe` is the runner in its build folder `buildDir`; else empty (a runner copied elsewhere
 // finds nothing and needs --assets). An installed runner never reads the source tree.
 std::string assetFolderFor(const std::filesystem::path& exe, const std::filesystem::path& buildDir,

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     platformOptions.headless = options.headless;
     platformOptions.sound = options.sound;
     std::unique_ptr<engine::Platform> platform = engine::Platform::open(platformOptions, error);
-    if (!platform) return fail(kCannotStart, "cannot open the window: " + error);
+    if (!platform) return fail(kCannotStart, error);
 
     desktop::SoundLog* soundLog = nullptr;
     if (!options.soundLogFile.empty()) {

@@ -118,6 +118,10 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::s
             return false;
         }
     }
+    if (o.width == 0) {
+        o.width = o.headless ? kHeadlessWidth : kWindowWidth;
+        o.height = o.headless ? kHeadlessHeight : kWindowHeight;
+    }
     return true;
 }
 
@@ -128,9 +132,12 @@ Runs Tidy Rooms in a window (the mouse is the finger, Escape or Backspace the ba
 the whole screen), or headless for tests and benchmarks.
 
 Options:
-  --size WxH          window size in pixels (default 1024x768); higher than wide gives the
-                      portrait canvas (768x1024)
-  --headless          no window on screen and no sound device (frames are still drawn)
+  --size WxH          size in pixels of the game's picture (default 1280x768 in a window,
+                      1024x768 headless); higher than wide gives the portrait canvas
+                      (768x1024). A resized or full-screen window keeps the picture's shape,
+                      the largest that fits, centred, with black bars beside it
+  --headless          no window on screen and no sound device (frames are still drawn); works
+                      without a display
   --data DIR          folder for settings and saved pictures (default
                       $XDG_DATA_HOME/tidy-rooms or ~/.local/share/tidy-rooms)
   --assets DIR        look for pictures, sounds and particle files here first, then in the

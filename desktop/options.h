@@ -8,9 +8,15 @@
 
 namespace desktop {
 
+// Without --size a window opens at 1280x768, the game's own 5:3 shape, which it keeps when the
+// window is resized or made full screen; a headless run keeps 1024x768, the size every recorded
+// scenario, log and screenshot was made at.
+constexpr int kWindowWidth = 1280, kWindowHeight = 768;
+constexpr int kHeadlessWidth = 1024, kHeadlessHeight = 768;
+
 struct RunnerOptions {
-    int width = 1024;
-    int height = 768;
+    int width = 0;  // 0 before parseOptions: the default of the mode
+    int height = 0;
     bool headless = false;
     std::string dataDir;    // empty: the per-user data folder
     std::string assetsDir;  // empty: only the game's own asset folder

@@ -87,4 +87,8 @@ void SoundLog::setEffectsVolume(float v) {
     if (inner_) inner_->setEffectsVolume(v);
 }
 
+void SoundLog::preloadEffect(const std::string& path) {
+    if (inner_) inner_->preloadEffect(path);
+}
+
 }  // namespace desktop

@@ -33,6 +33,8 @@ public:
     void resumeAllEffects() override;
     void stopAllEffects() override;
     void setEffectsVolume(float v) override;
+    // Passed on, not written: reading ahead changes nothing the game plays.
+    void preloadEffect(const std::string& path) override;
 
 private:
     SoundLog(FILE* file, std::string path, std::unique_ptr<engine::AudioBackend> inner)

@@ -18,13 +18,21 @@ seeds() {
     *) ls fuzz/corpus/"${1%_fuzz}"/* 2>/dev/null ;;
   esac
 }
+# The limit on one input is there to catch a hang: every input runs in milliseconds, but a machine
+# loaded far beyond its cores stalls a process for seconds at a time. So the limit is 10 s for
+# each core's worth of load when the target starts, and never under 10 s.
+per_input_limit() {
+  awk -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" \
+    'BEGIN { f = load / cores; if (f < 1) f = 1; printf "%d", 10 * f + 0.5 }'
+}
 status=0
 for t in "${targets[@]}"; do
   work=$(mktemp -d)
   mkdir -p "$work/corpus" "$work/found"
   for f in $(seeds "$t"); do cp "$f" "$work/corpus"/; done
-  echo "== $t for ${seconds}s"
-  if ./build/fuzz/fuzz/"$t" -max_total_time="$seconds" -max_len=8192 -timeout=5 \
+  limit=$(per_input_limit)
+  echo "== $t for ${seconds}s (at most ${limit}s an input; load $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores)"
+  if ./build/fuzz/fuzz/"$t" -max_total_time="$seconds" -max_len=8192 -timeout="$limit" \
       -artifact_prefix="$work/found/" "$work/corpus" > "$work/output.txt" 2>&1; then
     grep -E '^Done|^#[0-9]+.*DONE' "$work/output.txt" | tail -n 1
     rm -rf "$work"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the asset generator's Debian packages (only those missing) and regenerates the
-# pack into assets/, the contact sheet into docs/ and the desktop icon into desktop/. Safe to
-# run again.
+# pack into assets/, the contact sheet into docs/ and the desktop icons (every theme size and
+# SVG) into desktop/icons/. Safe to run again.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -24,4 +24,4 @@ fi
 cd "$repo/tools/assetgen"
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m assetgen --out "$repo/assets" \
   --sheet "$repo/docs/asset_contact_sheet.png" --manifest "$repo/assets/manifest.txt" \
-  --icon "$repo/desktop/tidy-rooms.png"
+  --icons "$repo/desktop/icons"

@@ -15,8 +15,6 @@ Audio::~Audio() = default;
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);
     handles_.clear();
-    preloads_.clear();
-    for (auto& [name, found] : paths_) found.preloaded = false;  // the new backend read none
     if (backend_) {
         backend_->setMusicVolume(musicVolume_);
         backend_->setEffectsVolume(effectsVolume_);
@@ -24,7 +22,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 // An empty name is the game's way of saying "no sound here": nothing plays, nothing is logged.
-Audio::FoundFile* Audio::resolve(std::string_view file) {
+const std::string* Audio::resolve(std::string_view file) {
     if (file.empty()) return nullptr;
     if (pathsRevision_ != files_.revision()) {
         paths_.clear();
@@ -33,7 +31,7 @@ Audio::FoundFile* Audio::resolve(std::string_view file) {
     if (auto it = paths_.find(file); it != paths_.end()) return &it->second;
     const std::string name(file);
     std::string path = files_.fullPath(name);
-    if (!path.empty()) return &paths_.emplace(name, FoundFile{std::move(path)}).first->second;
+    if (!path.empty()) return &paths_.emplace(name, std::move(path)).first->second;
     if (reported_.insert(name).second)
         log("Cannot play sound \"%s\": file not found", name.c_str());
     return nullptr;
@@ -51,9 +49,9 @@ void Audio::rememberHandle(unsigned id, long handle) {
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     if (!backend_) return;
-    const FoundFile* found = resolve(file);
-    if (!found) return;
-    if (!backend_->playMusic(found->path, loop) && reported_.insert(file).second)
+    const std::string* path = resolve(file);
+    if (!path) return;
+    if (!backend_->playMusic(*path, loop) && reported_.insert(file).second)
         log("Cannot play sound \"%s\": unreadable", file.c_str());
 }
 
@@ -73,9 +71,9 @@ void Audio::setBackgroundMusicVolume(float v) {
 
 unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float pan, float gain) {
     if (!backend_) return 0;
-    const FoundFile* found = resolve(file);
-    if (!found) return 0;
-    const long handle = backend_->playEffect(found->path, loop, pitch, pan, gain);
+    const std::string* path = resolve(file);
+    if (!path) return 0;
+    const long handle = backend_->playEffect(*path, loop, pitch, pan, gain);
     if (handle < 0) {
         if (reported_.emplace(file).second)
             log("Cannot play sound \"%.*s\": unreadable", static_cast<int>(file.size()),
@@ -89,20 +87,7 @@ unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float 
 
 void Audio::preloadEffect(std::string_view file) {
     if (!backend_) return;
-    FoundFile* found = resolve(file);
-    if (!found || found->preloaded) return;
-    found->preloaded = true;
-#if TIDY_SOUND_THREADS
-    backend_->preloadEffect(found->path);
-#else
-    preloads_.insert(preloads_.begin(), found->path);
-#endif
-}
-
-void Audio::update() {
-    if (preloads_.empty()) return;
-    if (backend_) backend_->preloadEffect(preloads_.back());
-    preloads_.pop_back();
+    if (const std::string* path = resolve(file)) backend_->preloadEffect(*path);
 }
 
 void Audio::stopEffect(unsigned id) {
@@ -133,7 +118,6 @@ void Audio::reset() {
     handles_.clear();
     reported_.clear();
     paths_.clear();
-    preloads_.clear();
     musicVolume_ = effectsVolume_ = 1;
     if (backend_) {
         backend_->stopAllEffects();

@@ -11,14 +11,6 @@
 #include <utility>
 #include <vector>
 
-// Sounds are read ahead on a thread of their own, except in a browser build without threads,
-// which reads them on the main thread, one a frame.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-#define TIDY_SOUND_THREADS 0
-#else
-#define TIDY_SOUND_THREADS 1
-#endif
-
 namespace engine {
 
 class FileLocator;
@@ -27,13 +19,15 @@ class FileLocator;
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    // Each returns false when the file cannot be played.
+    // Each returns false when the file cannot be played; a device that plays silently (there is
+    // no sound device) returns true, and 0 from playEffect: the file is not to blame.
     virtual bool playMusic(const std::string& path, bool loop) = 0;
     virtual void stopMusic() = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
     virtual void setMusicVolume(float v) = 0;
-    // Returns a handle for this playback, or -1 when the file cannot be played.
+    // Returns a handle for this playback, or -1 when the file cannot be played; 0 matches no
+    // playback (nothing played).
     virtual long playEffect(const std::string& path, bool loop, float pitch, float pan,
                             float gain) = 0;
     virtual void stopEffect(long handle) = 0;
@@ -44,9 +38,9 @@ public:
     // Whether the playback of a handle may still be going on (true when the backend cannot
     // tell); the front forgets the ids of sounds that have ended.
     virtual bool mayBePlaying(long /*handle*/) const { return true; }
-    // Reads an effect ahead of its first playing (a backend without a cache does nothing). Where
-    // there are threads the backend is handed every effect when the screen asking for them is
-    // built, and reads them on a thread of its own; without, one a frame, read at once.
+    // Reads an effect ahead of its first playing, off the game's thread where there are threads
+    // (a backend without a cache does nothing). Asked again for each screen built: an effect
+    // asked for before costs nothing more.
     virtual void preloadEffect(const std::string& /*path*/) {}
 };
 
@@ -54,6 +48,8 @@ class Audio {
 public:
     explicit Audio(const FileLocator& files);
     ~Audio();
+    // Dropping a sound device (setBackend(nullptr), or another backend) begins closing it; the
+    // closing ends on the job pool (SoundDevice::finishClosing, or the pool's stop()).
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* backend() const { return backend_.get(); }
     // Hands the backend over (to wrap it, say); the front then plays nothing until given one.
@@ -70,13 +66,9 @@ public:
     unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1.0f,
                         float pan = 0.0f, float gain = 1.0f);
     void stopEffect(unsigned id);
-    // Finds an effect now and has it read ahead, so its first playing neither searches the
-    // folders nor reads the file: on the backend's own thread, or (without threads) in a later
-    // frame, one effect a frame, so no frame reads many files. An effect already read ahead by
-    // this backend costs nothing more. A missing file is logged as playing it would be.
+    // Finds an effect now and has the backend read it ahead, so its first playing neither
+    // searches the folders nor reads the file. A missing file is logged as playing it would be.
     void preloadEffect(std::string_view file);
-    // Each frame: without threads, reads the next effect waiting to be preloaded.
-    void update();
     void pauseAllEffects();
     void resumeAllEffects();
     void stopAllEffects();
@@ -88,11 +80,7 @@ public:
 private:
     // The full path of a sound file, or null (logged once) when it is missing. Found paths are
     // kept, so playing a sound again does not search the folders (nor allocate).
-    struct FoundFile {
-        std::string path;
-        bool preloaded = false;  // handed to the backend to read ahead
-    };
-    FoundFile* resolve(std::string_view file);
+    const std::string* resolve(std::string_view file);
     void rememberHandle(unsigned id, long handle);
 
     const FileLocator& files_;
@@ -101,13 +89,12 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, FoundFile, NameHash, std::equal_to<>> paths_;
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> paths_;
     unsigned pathsRevision_ = 0;
     // The ids of sounds that may still play, with their backend handles, in id order. Ended
     // ones are dropped before the list would grow, so it keeps its memory.
     std::vector<std::pair<unsigned, long>> handles_;
     std::unordered_set<std::string> reported_;
-    std::vector<std::string> preloads_;  // without threads: paths waiting, the next one last
     unsigned nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;
 };

@@ -43,7 +43,6 @@ void Director::reset() {
     paused_ = endRequested_ = ended_ = false;
     gameTime_ = 0;
     frames_ = 0;
-    animationInterval_ = 1.0f / 60;
     view_.reset();
     canvas_ = {1024, 768};
 }
@@ -65,7 +64,7 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
 
 void Director::request(Scene* scene, float fade) {
     Ref<Scene> keep(scene);  // a dropped request still releases a scene made for it
-    if (requestComesFromOutgoingScene()) return;
+    if (!acceptsSceneChange()) return;
     pending_ = std::move(keep);
     pendingFade_ = fade;
 }
@@ -116,7 +115,7 @@ void Director::tick(float dt) {
     // Without threads the game's thread runs a few jobs a frame (decoding pictures, say).
     jobs_.runSerial(kSerialJobsPerFrame);
     textures_.update();  // pictures decoded since the last frame
-    audio_.update();     // a sound read ahead of its first playing
+    jobs_.runSerial(2);  // without threads: a few jobs a frame (sounds read ahead, say)
     applyPendingScene();
     ++frames_;
     if (!paused_) {

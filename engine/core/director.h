@@ -38,6 +38,11 @@ public:
     // The incoming scene starts at once; the outgoing one keeps running until the fade ends and
     // is then released. Input is off while the fade runs.
     void replaceSceneWithFade(Scene* scene, float seconds);
+    // Whether a request made now would be taken (it is not, from a scene on its way out). Build
+    // the next scene, and change what goes with it, only when it would: a scene built for a
+    // dropped request has already done what its building does (log lines, host calls, draws of
+    // the random source), and state set beside it would stay behind.
+    bool acceptsSceneChange() const { return !requestComesFromOutgoingScene(); }
     // The scene the game works with (during a fade, the incoming one).
     Scene* runningScene() const { return running_.get(); }
     bool isFading() const { return outgoing_ || fadeDuration_ > 0; }
@@ -56,8 +61,6 @@ public:
     // Stops the main loop; the running scene is released at the end of the frame.
     void end() { endRequested_ = true; }
     bool hasEnded() const { return ended_; }
-    void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
-    float animationInterval() const { return animationInterval_; }
     double gameTime() const { return gameTime_; }
     uint64_t frameCount() const { return frames_; }
 
@@ -75,7 +78,6 @@ public:
     // Window pixels (origin top left) to canvas points (origin bottom left), and back.
     Vec2 viewToCanvas(Vec2 view) const;
     Vec2 canvasToView(Vec2 canvas) const;
-    void setShowStats(bool on) { showStats_ = on; }
 
     // --- services ---
     JobPool& jobs() { return jobs_; }
@@ -110,8 +112,6 @@ private:
     bool paused_ = false;
     bool endRequested_ = false;
     bool ended_ = false;
-    bool showStats_ = false;
-    float animationInterval_ = 1.0f / 60;
     double gameTime_ = 0;
     uint64_t frames_ = 0;
     Ref<View> view_;

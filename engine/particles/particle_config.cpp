@@ -1,5 +1,9 @@
 #include "engine/particles/particle_config.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace engine {
 
 namespace {
@@ -38,6 +42,15 @@ public:
     void fail(const char* key, const char* what) {
         if (ok()) error_ = std::string("\"") + key + "\" " + what;
     }
+    // A number the file gives outside its range is refused; one left out reads as its fallback.
+    void bound(const ParticleBound& b) {
+        const PlistValue* v = find(b.key);
+        if (!v || v->kind != PlistValue::Kind::Number) return;
+        if (v->number >= b.lowest && v->number <= b.highest) return;
+        char what[96];
+        std::snprintf(what, sizeof what, "is %g, outside %g to %g", v->number, b.lowest, b.highest);
+        fail(b.key, what);
+    }
 
 private:
     const PlistValue* find(const char* key) const {
@@ -53,9 +66,8 @@ private:
 bool parseParticleConfig(const PlistDict& dict, ParticleConfig& c, std::string& error) {
     error.clear();
     Fields in(dict, error);
-    const double most = in.required("maxParticles");
-    if (most < 0 || most > kMostParticles) in.fail("maxParticles", "is out of range");
-    c.maxParticles = static_cast<int>(most);
+    for (const ParticleBound& b : kParticleBounds) in.bound(b);
+    c.maxParticles = static_cast<int>(in.required("maxParticles"));
     c.duration = static_cast<float>(in.number("duration", -1));
     const double mode = in.number("emitterType");
     if (mode != 0 && mode != 1) in.fail("emitterType", "must be 0 (gravity) or 1 (radius)");
@@ -81,6 +93,17 @@ bool parseParticleConfig(const PlistDict& dict, ParticleConfig& c, std::string& 
     c.startSizeVariance = in.f("startParticleSizeVariance");
     c.finishSize = in.f("finishParticleSize");
     c.finishSizeVariance = in.f("finishParticleSizeVariance");
+    const float largest = std::max(c.startSize + std::fabs(c.startSizeVariance),
+                                   c.finishSize + std::fabs(c.finishSizeVariance));
+    const double cover = static_cast<double>(c.maxParticles) * largest * largest;
+    if (in.ok() && cover > kMostCover) {
+        char what[160];
+        std::snprintf(what, sizeof what,
+                      "of %d particles up to %g points across would cover %.0f square points, more "
+                      "than %.0f",
+                      c.maxParticles, largest, cover, kMostCover);
+        in.fail("maxParticles", what);
+    }
     c.rotationStart = in.f("rotationStart");
     c.rotationStartVariance = in.f("rotationStartVariance");
     c.rotationEnd = in.f("rotationEnd");

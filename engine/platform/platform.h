@@ -12,6 +12,8 @@ namespace engine {
 class Driver;
 
 struct PlatformOptions {
+    // The window's size on opening, and the game's area in it: a window resized or made full
+    // screen keeps an area of this shape, the largest that fits, centred.
     int width = 1024;
     int height = 768;
     bool headless = false;  // offscreen video driver and the dummy sound driver
@@ -46,6 +48,7 @@ public:
     virtual void drawFrame() = 0;
     // Saves the last drawn frame as a PNG.
     virtual bool saveScreenshot(const std::string& path) = 0;
+    // The game's area in pixels: the size the game sees as its window.
     virtual Size windowSize() const = 0;
     // Draw calls of the last frame drawn (batches sent to the GPU).
     virtual int lastDrawCalls() const = 0;

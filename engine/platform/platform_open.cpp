@@ -3,9 +3,8 @@
 
 #include <cstdlib>
 
-#include "engine/audio/mixer_audio.h"
-#include "engine/audio/opening_audio.h"
 #include "engine/audio/recording_audio.h"
+#include "engine/audio/sound_device.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl_platform.h"
@@ -19,6 +18,36 @@ std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// SDL quietly falls back to a driver that shows nothing when no display answers; a window that
+// nobody can see must not start. A driver named in SDL_VIDEODRIVER is taken as asked for.
+bool displayMissing(std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (isSet("SDL_VIDEODRIVER")) return false;
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        error = "cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+        return true;
+    }
+#endif
+    (void)error;
+    return false;
+}
+
+bool reachedNoDisplay(std::string& error) {
+    if (isSet("SDL_VIDEODRIVER")) return false;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") return false;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    error = std::string("cannot open a window: no display answers (DISPLAY=") + (x11 ? x11 : "") +
+            ", WAYLAND_DISPLAY=" + (wayland ? wayland : "") + ")";
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::string& error) {
@@ -30,23 +59,29 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 1);  // headless never uses a sound device
     }
-    // Sound starts on a thread of its own (it opens the audio subsystem itself), while the
-    // window and the renderer open here.
+    if (!options.headless && displayMissing(error)) return nullptr;
+    // The sound device opens as a job of the pool (it starts the audio subsystem itself), while
+    // the window and the renderer open here.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = sdlError("cannot start SDL");
+        error = sdlError(options.headless ? "cannot start SDL" : "cannot open a window");
         return nullptr;
     }
-    std::unique_ptr<OpeningAudio> sound;
-    if (options.sound) sound = std::make_unique<OpeningAudio>();
+    if (!options.headless && reachedNoDisplay(error)) {
+        SDL_Quit();
+        return nullptr;
+    }
+    JobPool& jobs = Director::instance().jobs();
+    std::unique_ptr<SoundDevice> sound;
+    if (options.sound) sound = std::make_unique<SoundDevice>(jobs);
     const Uint32 windowFlags =
         SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, windowFlags);
     if (!window) {
-        error = sdlError("cannot create the window");
+        error = sdlError("cannot open a window");
         sound.reset();
-        MixerAudio::closeDevice();
+        SoundDevice::finishClosing(jobs);
         SDL_Quit();
         return nullptr;
     }
@@ -59,11 +94,13 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         error = sdlError("cannot create an accelerated renderer");
         SDL_DestroyWindow(window);
         sound.reset();
-        MixerAudio::closeDevice();
+        SoundDevice::finishClosing(jobs);
         SDL_Quit();
         return nullptr;
     }
-    auto platform = std::make_unique<SdlPlatform>(window, std::make_unique<Renderer>(sdlRenderer));
+    auto platform = std::make_unique<SdlPlatform>(
+        window, std::make_unique<Renderer>(sdlRenderer),
+        Size(static_cast<float>(options.width), static_cast<float>(options.height)));
 
     Director& director = Director::instance();
     const Size size = platform->windowSize();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/mixer_audio.h"
+#include "engine/audio/sound_device.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/pictures/png_file.h"
@@ -13,25 +13,25 @@
 
 namespace engine {
 
-SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer)
-    : window_(window), renderer_(std::move(renderer)) {
+SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size shape)
+    : window_(window), shape_(shape), renderer_(std::move(renderer)) {
     Renderer::setCurrent(renderer_.get());
+    fitArea();
     pacer_ = std::make_unique<GpuPacer>();
     readRefreshRate();
     lastFrameEnd_ = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
-    // The sound backend and the renderer go before the devices they use.
+    // The sound backend and the renderer go before the devices they use. Dropping the sound
+    // device begins its closing, and SDL's wait for its last buffers passes on the job pool
+    // while the renderer and the window close; it has ended before SDL quits.
     Director& director = Director::instance();
     if (audio_ && director.audio().backend() == audio_) director.audio().setBackend(nullptr);
-    // What SDL_Quit would close behind the mixer's back; SDL's wait for the sound device's last
-    // buffers passes on a thread while the renderer and the window close.
-    MixerAudio::beginClosingDevice();
     pacer_.reset();  // its fences belong to the renderer's context
     renderer_.reset();
     SDL_DestroyWindow(window_);
-    MixerAudio::closeDevice();
+    SoundDevice::finishClosing(director.jobs());
     SDL_Quit();
 }
 
@@ -44,32 +44,31 @@ void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || pressed_) break;
+            // A press on the bars beside the game's area touches nothing.
+            if (!inArea(event.button.x, event.button.y)) break;
             pressed_ = true;
-            lastPoint_ =
-                Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            lastPoint_ = areaPoint(event.button.x, event.button.y);
             input.touchDown(lastPoint_);
             break;
-        case SDL_MOUSEMOTION: {
+        case SDL_MOUSEMOTION:
             if (!pressed_) break;
-            lastPoint_ =
-                Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            const Size size = windowSize();
+            lastPoint_ = areaPoint(event.motion.x, event.motion.y);
             // SDL keeps reporting a held button outside the window; the finger has left.
-            if (lastPoint_.x < 0 || lastPoint_.y < 0 || lastPoint_.x >= size.width ||
-                lastPoint_.y >= size.height) {
+            if (!inArea(event.motion.x, event.motion.y)) {
                 pressed_ = false;
                 input.touchCancel(lastPoint_);
             } else {
                 input.touchMove(lastPoint_);
             }
             break;
-        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
             pressed_ = false;
-            lastPoint_ =
-                Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            input.touchUp(lastPoint_);
+            lastPoint_ = areaPoint(event.button.x, event.button.y);
+            if (inArea(event.button.x, event.button.y))
+                input.touchUp(lastPoint_);
+            else
+                input.touchCancel(lastPoint_);
             break;
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
@@ -103,8 +102,7 @@ void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
                     setForeground(true, input);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    // The canvas stays; it is stretched to the new window, as on a device.
-                    if (View* view = Director::instance().view()) view->setFrameSize(windowSize());
+                    fitArea();
                     break;
                 default:
                     break;
@@ -116,13 +114,6 @@ void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
         default:
             break;
     }
-}
-
-// F11 switches between the window and the whole screen; the size change follows as an event.
-void SdlPlatform::toggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        log("Cannot switch the full screen %s: %s", full ? "off" : "on", SDL_GetError());
 }
 
 // Minimising also takes the focus away: the game hears of each change once.
@@ -190,9 +181,28 @@ bool SdlPlatform::saveScreenshot(const std::string& path) {
 }
 
 Size SdlPlatform::windowSize() const {
+    return area_.size();
+}
+
+// The canvas stays and is stretched to the area, as on a device; SDL has just reset the
+// viewport to the whole window, and the clear before each frame paints the bars.
+void SdlPlatform::fitArea() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return Size(static_cast<float>(w), static_cast<float>(h));
+    area_ = fitGameArea(w, h, static_cast<int>(shape_.width), static_cast<int>(shape_.height));
+    const SDL_Rect viewport{area_.x, area_.y, area_.width, area_.height};
+    if (SDL_RenderSetViewport(renderer_->sdl(), &viewport) != 0)
+        log("Cannot fit the game to the window: %s", SDL_GetError());
+    renderer_->forgetShownFrame();
+    if (View* view = Director::instance().view()) view->setFrameSize(area_.size());
+}
+
+bool SdlPlatform::inArea(int windowX, int windowY) const {
+    return area_.contains(Vec2(static_cast<float>(windowX), static_cast<float>(windowY)));
+}
+
+Vec2 SdlPlatform::areaPoint(int windowX, int windowY) const {
+    return area_.toArea(Vec2(static_cast<float>(windowX), static_cast<float>(windowY)));
 }
 
 int SdlPlatform::unfinishedFrames() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/platform/game_area.h"
 #include "engine/platform/platform.h"
 
 struct SDL_Window;
@@ -17,14 +18,21 @@ class Renderer;
 
 class SdlPlatform : public Platform {
 public:
-    SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer);
+    // shape: the game's area's width to height, kept whatever size the window takes.
+    SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size shape);
     ~SdlPlatform() override;
 
     void pollInput(PlatformInput& input) override;
     void drawFrame() override;
     bool saveScreenshot(const std::string& path) override;
+    // The game's area: the window's size when it has the game's shape.
     Size windowSize() const override;
     int lastDrawCalls() const override;
+
+    // Whether the window covers the screen (F11).
+    bool isFullScreen() const;
+    // Where in the window the game draws, in window pixels.
+    const GameArea& gameArea() const { return area_; }
 
     // Frames presented whose drawing the GPU has not finished (at most two; 0 where the
     // platform cannot tell).
@@ -38,13 +46,25 @@ public:
 private:
     void handle(const SDL_Event& event, PlatformInput& input);
     void setForeground(bool on, PlatformInput& input);
+    // F11: the whole screen and back (sdl_full_screen.cpp).
     void toggleFullScreen();
+    // Fits the game's area to the window's size: the renderer's viewport and the view follow.
+    void fitArea();
+    // Whether a mouse position is on the game's area, and as a point of the area.
+    bool inArea(int windowX, int windowY) const;
+    Vec2 areaPoint(int windowX, int windowY) const;
     // Holds an unchanged frame, which presents nothing, to the display's refresh, as a present
     // with vsync would: a host that runs frames back to back is still paced.
     void waitForRefresh();
     void readRefreshRate();
 
     SDL_Window* window_;
+    Size shape_;
+    GameArea area_;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;                    // where the window was before it went full screen
+    bool coversTheScreen_ = false;  // full screen made by moving the window itself
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<GpuPacer> pacer_;
     const AudioBackend* audio_ = nullptr;

@@ -148,7 +148,7 @@ bool Renderer::prepareFrame(FrameSetting& setting) {
         arrived = uploadPictures(director.textures(), kUploadBytesPerFrame);
     }
     releaseUnusedGpu();
-    SDL_GetRendererOutputSize(sdl_, &setting.width, &setting.height);
+    outputSize(setting.width, setting.height);
     const float blackness = std::clamp(director.fadeBlackness(), 0.0f, 1.0f);
     setting.fade = static_cast<uint8_t>(blackness * 255 + 0.5f);
     collectScene(setting);
@@ -369,7 +369,10 @@ SDL_Texture* Renderer::pageTexture(const Texture& page, bool make) {
 }
 
 void Renderer::outputSize(int& width, int& height) const {
-    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(sdl_, &viewport);
+    width = viewport.w;
+    height = viewport.h;
 }
 
 SDL_Surface* Renderer::readPixels(int w, int h) const {

@@ -70,7 +70,8 @@ public:
     // Frames that had to wait for a picture they show: one declared too late, or not at all.
     int framesThatWaited() const { return framesThatWaited_; }
 
-    // The window's size in pixels.
+    // The size in pixels of the part of the window the game draws in (the viewport the platform
+    // set; the whole window unless the window has another shape than the game).
     void outputSize(int& width, int& height) const;
     // The current target's pixels (RGBA32, rows top down; width x height must be the target's
     // size), or null with SDL's error logged.

@@ -115,6 +115,17 @@ bool JobPool::hurry(const Job& job) {
                 done_.wait(lock);
                 continue;
             }
+            // A Sound-lane job keeps its lane's order: the ones queued before it go first.
+            if (queued->lane == Lane::Sound) {
+                auto earlier = std::find_if(queue_.begin(), queued,
+                                            [](const Job& j) { return j.lane == Lane::Sound; });
+                if (earlier != queued) {
+                    const Job first = *earlier;
+                    queue_.erase(earlier);
+                    runClaimed(first, lock);
+                    continue;
+                }
+            }
             const Job claimed = *queued;
             queue_.erase(queued);
             runClaimed(claimed, lock);

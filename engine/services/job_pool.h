@@ -65,8 +65,9 @@ public:
     // Makes room for this many more queued jobs, so submitting them does not allocate.
     void reserve(size_t moreJobs);
 
-    // A job still queued is taken out and run on this thread now (after any job of its lane
-    // under way, for the Sound lane); one under way is waited for. False when it was neither.
+    // A job still queued is taken out and run on this thread now (for the Sound lane, after the
+    // lane's job under way and the lane's jobs queued before it, which run here first); one
+    // under way is waited for. False when it was neither.
     bool hurry(const Job& job);
     // Drops the owner's queued jobs and waits for those of its under way.
     void cancel(const void* owner);

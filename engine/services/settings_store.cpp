@@ -233,7 +233,8 @@ bool SettingsStore::flush() {
     std::string temp;
     const int fd = createTempBeside(path_, temp);
     if (fd < 0) {
-        log("Cannot write settings \"%s\": %s", temp.c_str(), std::strerror(errno));
+        log("Cannot write settings \"%s\": cannot create a file in its folder: %s", path_.c_str(),
+            std::strerror(errno));
         return false;
     }
     errno = 0;

@@ -11,8 +11,6 @@ using namespace engine;
 namespace {
 std::unique_ptr<GameApplication> gApplication;
 
-constexpr float kFrameInterval = 1.0f / 60;
-
 // The first-launch defaults: written once per installation.
 void writeFirstLaunchDefaults(SettingsStore& settings) {
     if (settings.getBool("FirstLaunch", false)) return;
@@ -47,9 +45,6 @@ bool GameApplication::onLaunched() {
     // Every device gets the tall-screen layout.
     isIphone5 = true;
 
-    director.setShowStats(false);
-    // The 2D projection is the engine's only projection, so there is nothing to choose here.
-    director.setAnimationInterval(kFrameInterval);
     director.setDesignResolution(Director::canvasFor(director.windowSize()));
 
     SettingsStore& settings = director.settings();

@@ -146,8 +146,10 @@ void Room::tapHeadUpButtons() {
         MenuButton->numberOfRunningActions() == 0) {
         TapButton();
         MenuButton->runAction(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.0f), callFunc([] {
-                                           Director::instance().replaceSceneWithFade(
-                                               LevelScreen::createScene(), 1.0f);
+                                           Director& director = Director::instance();
+                                           if (!director.acceptsSceneChange()) return;
+                                           director.replaceSceneWithFade(LevelScreen::createScene(),
+                                                                         1.0f);
                                        })));
         return;
     }
@@ -161,11 +163,14 @@ void Room::tapHeadUpButtons() {
         TapButton();
         BridgeClass::ShowFullScreenAd();
         const int next = content_.nextLevel;
-        NextButton->runAction(
-            sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.0f), callFunc([next] {
-                         if (engine::Ref<engine::Scene> scene = createRoomScene(next))
-                             Director::instance().replaceSceneWithFade(scene.get(), 1.0f);
-                     })));
+        NextButton->runAction(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.0f), callFunc([next] {
+                                           Director& director = Director::instance();
+                                           if (!director.acceptsSceneChange())
+                                               return;  // the room is leaving
+                                           if (engine::Ref<engine::Scene> scene =
+                                                   createRoomScene(next))
+                                               director.replaceSceneWithFade(scene.get(), 1.0f);
+                                       })));
     }
 }
 

@@ -104,12 +104,20 @@ bool LevelScreen::onTouchBegan(const Touch& touch) {
             continue;
         HoldTouchOFF(0.5f);
         setParticle(this, LevelNames[i]->position(), false);
-        whichLevel = i + 1;
+        ChosenLevel = i + 1;
         // Decoded during the redirect's delay and the fade.
-        Director::instance().textures().declare(roomPictures(whichLevel));
-        scheduleOnce("LevelRedirect", 0.5f, [this](float) { LevelRedirect(); });
+        Director::instance().textures().declare(roomPictures(ChosenLevel));
+        scheduleOnce("LevelRedirect", 0.5f, [this](float) { redirectToChosenLevel(); });
     }
     return true;
+}
+
+// The chosen level becomes the game's only together with its room: when this screen is already
+// on its way out (a tap in the frame another fade began), nothing changes.
+void LevelScreen::redirectToChosenLevel() {
+    if (!Director::instance().acceptsSceneChange()) return;
+    whichLevel = ChosenLevel;
+    LevelRedirect();
 }
 
 void LevelScreen::LevelRedirect() {

@@ -19,6 +19,9 @@ public:
     bool init();
     // Opens the room chosen in whichLevel.
     void LevelRedirect();
+    // Half a second after a tile's tap: sets whichLevel to the tapped level and opens its room,
+    // unless the screen is already fading out.
+    void redirectToChosenLevel();
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onKeyReleased(engine::KeyCode key) override;
@@ -26,6 +29,7 @@ public:
     engine::Sprite* Background = nullptr;
     engine::Sprite* Overlay = nullptr;
     engine::Sprite* HomeButton = nullptr;
+    int ChosenLevel = 0;  // the last tile tapped, 1 to 7; 0 before any
     // Index 0 is level 1.
     std::vector<engine::Ref<engine::Sprite>> LevelTiles;
     std::vector<engine::Ref<engine::Sprite>> LevelNames;

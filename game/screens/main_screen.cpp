@@ -166,8 +166,10 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
         // Decoded during the delay and the fade.
         Director::instance().textures().declare(levelScreenPictures());
         Background->runAction(sequence(delayTime(0.5f), callFunc([] {
-                                           Director::instance().replaceSceneWithFade(
-                                               LevelScreen::createScene(), 1.0f);
+                                           Director& director = Director::instance();
+                                           if (!director.acceptsSceneChange()) return;
+                                           director.replaceSceneWithFade(LevelScreen::createScene(),
+                                                                         1.0f);
                                        })));
         return true;
     }

@@ -14,8 +14,9 @@ protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("tidy-asset-folder-" + std::to_string(::getpid()));
         fs::remove_all(root);
-        for (const char* dir : {"prefix/bin", "prefix/share/tidy-rooms", "bare/bin",
-                                "build/desktop", "source/assets", "elsewhere"})
+        for (const char* dir :
+             {"prefix/bin", "prefix/games", "prefix/libexec", "prefix/share/tidy-rooms", "bare/bin",
+              "build/desktop", "source/assets", "elsewhere"})
             fs::create_directories(root / dir);
         fs::create_directory_symlink(root / "build", root / "build-link");
     }
@@ -28,7 +29,10 @@ protected:
 };
 
 TEST_F(AssetFolderTest, AnInstalledRunnerReadsItsOwnPackAndNeverTheSourceTree) {
+    // Installed in games/ (as the package does) or in bin/.
+    EXPECT_EQ(folderFor("prefix/games/tidy-rooms"), (root / "prefix/share/tidy-rooms").string());
     EXPECT_EQ(folderFor("prefix/bin/tidy-rooms"), (root / "prefix/share/tidy-rooms").string());
+    EXPECT_EQ(folderFor("prefix/libexec/tidy-rooms"), "") << "only where a runner is installed";
     // Moved with its prefix, it still finds the pack beside it.
     fs::rename(root / "prefix", root / "moved");
     EXPECT_EQ(folderFor("moved/bin/tidy-rooms"), (root / "moved/share/tidy-rooms").string());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using desktop::parseOptions;
 using desktop::RunnerOptions;
@@ -13,12 +15,36 @@ TEST(RunnerOptions, DefaultsWithoutArguments) {
     RunnerOptions o;
     std::string error;
     ASSERT_TRUE(parseOptions({}, o, error));
-    EXPECT_EQ(o.width, 1024);
+    EXPECT_EQ(o.width, 1280);  // a window opens at the game's 5:3 shape
     EXPECT_EQ(o.height, 768);
     EXPECT_FALSE(o.headless || o.fixedStep || o.banner || o.help);
     EXPECT_TRUE(o.sound);
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_FALSE(o.quitAfter.has_value());
+}
+
+// Headless runs keep the size every recorded scenario and screenshot was made at, wherever
+// --headless comes; --size wins in either mode.
+TEST(RunnerOptions, TheDefaultSizeDependsOnTheMode) {
+    struct Case {
+        std::vector<std::string> args;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{"--headless"}, 1024, 768},
+        {{"--seed", "3", "--headless"}, 1024, 768},
+        {{"--fixed-step"}, 1280, 768},
+        {{"--size", "1280x768", "--headless"}, 1280, 768},
+        {{"--headless", "--size=800x600"}, 800, 600},
+        {{"--size", "1024x768"}, 1024, 768},
+    };
+    for (const Case& c : cases) {
+        RunnerOptions o;
+        std::string error;
+        ASSERT_TRUE(parseOptions(c.args, o, error)) << error;
+        EXPECT_EQ(o.width, c.width) << c.args.front();
+        EXPECT_EQ(o.height, c.height) << c.args.front();
+    }
 }
 
 TEST(RunnerOptions, EveryOptionIsRead) {

@@ -1,4 +1,4 @@
-// The main thread's heap use when sounds play: an effect read ahead on the sound's own thread
+// The main thread's heap use when sounds play: an effect read ahead by a worker of the job pool
 // plays the first time without the main thread allocating, and asking again for effects already
 // read costs nothing. Every allocation of the test's thread is counted, whoever makes it (malloc
 // itself is replaced here), so this is a program of its own, not built with the sanitisers.
@@ -10,8 +10,9 @@
 
 #include "bench/alloc_counter.h"
 #include "engine/audio/audio.h"
-#include "engine/audio/mixer_audio.h"
+#include "engine/audio/sound_device.h"
 #include "engine/services/file_locator.h"
+#include "engine/services/job_pool.h"
 
 namespace {
 
@@ -25,26 +26,25 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         files.addSearchPath(TIDY_ASSET_DIR);
-        std::string error;
-        auto opened = engine::MixerAudio::open(error);
-        ASSERT_NE(opened, nullptr) << error;
-        mixer = opened.get();
+        auto opened = std::make_unique<engine::SoundDevice>(jobs);
+        ASSERT_TRUE(opened->waitUntilOpen()) << opened->failure();
+        device = opened.get();
         audio.setBackend(std::move(opened));
     }
     void TearDown() override { audio.setBackend(nullptr); }
 
+    engine::JobPool jobs;  // first, so it goes last
     engine::FileLocator files;
     engine::Audio audio{files};
-    engine::MixerAudio* mixer = nullptr;
+    engine::SoundDevice* device = nullptr;
 };
 
 TEST_F(SoundAllocations, NoneWhenAnEffectReadAheadFirstPlays) {
     const long mainBefore = threadAllocations(), allBefore = gAllocations;
     for (const char* name : kGameEffects) audio.preloadEffect(name);
     const long asking = threadAllocations() - mainBefore;
-    for (int frame = 0; frame < 20; ++frame) audio.update();
-    mixer->finishReadingAhead();
-    EXPECT_EQ(threadAllocations() - mainBefore, asking) << "the frames after asking";
+    device->finishReadingAhead();
+    EXPECT_EQ(threadAllocations() - mainBefore, asking) << "waiting for the reads";
     // Asking makes each effect's entry (a frame that builds a screen, which allocates anyway);
     // the decoding, by far the most, is done and paid for on another thread.
     EXPECT_GT(gAllocations - allBefore - asking, 2 * asking) << "allocations of other threads";
@@ -57,11 +57,10 @@ TEST_F(SoundAllocations, NoneWhenAnEffectReadAheadFirstPlays) {
 
 TEST_F(SoundAllocations, NoneWhenEffectsAlreadyReadAreAskedForAgain) {
     for (const char* name : kGameEffects) audio.preloadEffect(name);
-    mixer->finishReadingAhead();
+    device->finishReadingAhead();
     const long before = threadAllocations();
     for (int build = 0; build < 3; ++build)
         for (const char* name : kGameEffects) audio.preloadEffect(name);
-    for (int frame = 0; frame < 20; ++frame) audio.update();
     EXPECT_EQ(threadAllocations() - before, 0);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/core/director.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/actions/actions.h"
 #include "engine/core/driver.h"
 #include "engine/events/listeners.h"
@@ -124,9 +127,18 @@ TEST_F(DirectorTest, BackKeyDuringAButtonsDelayWins) {
 }
 
 enum class Asker { OutgoingAction, OutgoingTimer, IncomingAction, IncomingTimer, NoNode };
+// Who asks for a scene change, when it is set up (a frame number, or at the moment the other
+// ask is made) and how long after that it asks.
+constexpr int kWhenTheFirstAsks = -1;
+struct Ask {
+    Asker asker;
+    int setUpFrame;
+    float delay;
+};
 struct FadeRequestCase {
     const char* name;
-    Asker asker;
+    Ask first;   // asks for B and is taken: the fade from A to B
+    Ask second;  // asks for C
     bool honoured;
 };
 void PrintTo(const FadeRequestCase& c, std::ostream* os) {
@@ -135,51 +147,89 @@ void PrintTo(const FadeRequestCase& c, std::ostream* os) {
 
 class FadeRequest : public DirectorTest, public ::testing::WithParamInterface<FadeRequestCase> {};
 
-// During a fade from A to B, a scene change is asked for 0.2 s in, by a node of A or of B (its
-// action or its timer) or by no node at all (input, the host).
-TEST_P(FadeRequest, OnlyTheOutgoingSceneCanNoLongerAsk) {
+// A runs; two asks are made by a node of A ("outgoing") or of B ("incoming"), through an action
+// or a timer, or by no node at all (input, the host). Each ask changes the game's state only when
+// the director says it would take it, and always makes its request; the scene that runs at the
+// end and the state must agree, and only the scene on its way out can no longer ask.
+TEST_P(FadeRequest, OnlyTheOutgoingSceneCanNoLongerAskAndItsStateStays) {
     const FadeRequestCase& c = GetParam();
     int a = 0, b = 0, third = 0;
     director().runWithScene(countingScene(a));
     Ref<Scene> outgoing(director().runningScene());
     Ref<Scene> incoming = countingScene(b);
     Ref<Scene> asked = countingScene(third);
-    director().replaceSceneWithFade(incoming, 1.0f);
-    frames(1);
-    ASSERT_TRUE(director().isFading());
-
-    auto child = Node::create();
-    (c.asker == Asker::OutgoingAction || c.asker == Asker::OutgoingTimer ? outgoing : incoming)
-        ->addChild(child);
-    auto ask = [&] { director().replaceSceneWithFade(asked, 0.5f); };
-    switch (c.asker) {
-        case Asker::OutgoingAction:
-        case Asker::IncomingAction:
-            child->runAction(sequence(delayTime(0.2f), callFunc(ask)));
-            break;
-        case Asker::OutgoingTimer:
-        case Asker::IncomingTimer:
-            child->scheduleOnce("ask", 0.2f, [&](float) { ask(); });
-            break;
-        case Asker::NoNode:
-            advance(0.2f);
-            ask();
-            break;
+    Scene* state = outgoing.get();  // set beside each change the director would take
+    auto request = [&](Scene* target, float fade) {
+        if (director().acceptsSceneChange()) state = target;
+        director().replaceSceneWithFade(target, fade);
+    };
+    std::vector<Ref<Node>> askers;
+    std::function<void(const Ask&, Scene*, float)> setUp = [&](const Ask& ask, Scene* target,
+                                                               float fade) {
+        auto go = [&, target, fade] {
+            request(target, fade);
+            if (target == incoming.get() && c.second.setUpFrame == kWhenTheFirstAsks)
+                setUp(c.second, asked.get(), 0.5f);
+        };
+        if (ask.asker == Asker::NoNode) {
+            ASSERT_EQ(ask.delay, 0) << "input asks at once";
+            go();
+            return;
+        }
+        auto node = Node::create();
+        askers.push_back(node);
+        const bool ofOutgoing =
+            ask.asker == Asker::OutgoingAction || ask.asker == Asker::OutgoingTimer;
+        (ofOutgoing ? outgoing : incoming)->addChild(node);
+        if (ask.asker == Asker::OutgoingAction || ask.asker == Asker::IncomingAction)
+            node->runAction(sequence(delayTime(ask.delay), callFunc(go)));
+        else
+            node->scheduleOnce("ask", ask.delay, [go](float) { go(); });
+    };
+    for (int frame = 0; frame < 240; ++frame) {
+        if (c.first.setUpFrame == frame) setUp(c.first, incoming.get(), 1.0f);
+        if (c.second.setUpFrame == frame) setUp(c.second, asked.get(), 0.5f);
+        frames(1);
     }
-    advance(2);
+    EXPECT_GT(b, 0) << "the first ask is always taken";
     EXPECT_EQ(director().runningScene(), c.honoured ? asked.get() : incoming.get());
     EXPECT_EQ(third > 0, c.honoured);
+    EXPECT_EQ(state, director().runningScene()) << "the state of a dropped change stayed behind";
     EXPECT_FALSE(director().isFading());
     EXPECT_TRUE(director().events().isEnabled());
 }
 
+// Frame 1 is the first frame of a fade asked for in frame 0; 0.2 s is 12 frames.
 INSTANTIATE_TEST_SUITE_P(
     Askers, FadeRequest,
-    ::testing::Values(FadeRequestCase{"OutgoingAction", Asker::OutgoingAction, false},
-                      FadeRequestCase{"OutgoingTimer", Asker::OutgoingTimer, false},
-                      FadeRequestCase{"IncomingAction", Asker::IncomingAction, true},
-                      FadeRequestCase{"IncomingTimer", Asker::IncomingTimer, true},
-                      FadeRequestCase{"NoNode", Asker::NoNode, true}),
+    ::testing::Values(
+        FadeRequestCase{
+            "OutgoingAction", {Asker::NoNode, 0, 0}, {Asker::OutgoingAction, 1, 0.2f}, false},
+        FadeRequestCase{
+            "OutgoingTimer", {Asker::NoNode, 0, 0}, {Asker::OutgoingTimer, 1, 0.2f}, false},
+        FadeRequestCase{
+            "IncomingAction", {Asker::NoNode, 0, 0}, {Asker::IncomingAction, 1, 0.2f}, true},
+        FadeRequestCase{
+            "IncomingTimer", {Asker::NoNode, 0, 0}, {Asker::IncomingTimer, 1, 0.2f}, true},
+        FadeRequestCase{"NoNode", {Asker::NoNode, 0, 0}, {Asker::NoNode, 13, 0}, true},
+        // A level tile's redirect asks for its room; a second tile, tapped before the frame
+        // the room's fade starts, asks half a second later, from the screen on its way out.
+        FadeRequestCase{"TileTappedTheFrameAFadeStarts",
+                        {Asker::OutgoingTimer, 0, 0.5f},
+                        {Asker::OutgoingTimer, kWhenTheFirstAsks, 0.5f},
+                        false},
+        // A room's next button pulses 0.4 s before it asks; tapped again 0.1 s later, its
+        // second pulse ends during the fade the first began.
+        FadeRequestCase{"NextTappedTwice",
+                        {Asker::OutgoingAction, 0, 0.4f},
+                        {Asker::OutgoingAction, 6, 0.4f},
+                        false},
+        // The back key 0.1 s into a button's pulse during the celebration: the key's fade wins
+        // and the pulse, ending in the room on its way out, is dropped.
+        FadeRequestCase{"BackDuringTheCelebration",
+                        {Asker::NoNode, 6, 0},
+                        {Asker::OutgoingAction, 0, 0.4f},
+                        false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DirectorTest, ReplaceFromInsideACallbackIsSafe) {

@@ -64,6 +64,22 @@ TEST_F(SerialJobPoolTest, HurryRunsAQueuedJobOnceAndOnlyThatOne) {
     EXPECT_EQ(log, "bac");
 }
 
+TEST_F(SerialJobPoolTest, HurryingASoundJobRunsTheLanesEarlierJobsFirst) {
+    auto sound = [&](size_t i) {
+        JobPool::Job j = job(i);
+        j.lane = JobPool::Lane::Sound;
+        return j;
+    };
+    pool.submit(sound(0));  // opening the device, say
+    pool.submit(job(1));    // a picture: not in the lane, stays queued
+    pool.submit(sound(2));
+    pool.submit(sound(3));  // a read that needs the opening done
+    EXPECT_TRUE(pool.hurry(sound(3)));
+    EXPECT_EQ(log, "acd");
+    pool.runSerial(10);
+    EXPECT_EQ(log, "acdb");
+}
+
 TEST_F(SerialJobPoolTest, CancelAndWaitGoByOwner) {
     int otherOwner = 0;
     pool.submit(job(0));

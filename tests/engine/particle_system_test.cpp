@@ -1,10 +1,14 @@
 // Particle systems from property-list files, stepped in fixed frames and read back as drawn quads.
 #include "engine/particles/particle_system.h"
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 
+#include "engine/particles/particle_config.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -196,7 +200,7 @@ TEST_F(ParticleSystemTest, EmitterSettingsTable) {
 
 TEST_F(ParticleSystemTest, CountNeverExceedsThePool) {
     ParticleSystem* p =
-        addSystem(writeEmitter({{"maxParticles", "integer:5"}, {"emissionRate", "real:100000"}}));
+        addSystem(writeEmitter({{"maxParticles", "integer:5"}, {"emissionRate", "real:2000"}}));
     int most = 0;
     for (int i = 0; i < 120; ++i) {
         frames(1);
@@ -325,6 +329,115 @@ TEST_F(ParticleSystemTest, MissingOrBrokenFilesGiveAnEmptySystemAndOneLogLine) {
         p->resetSystem();
         frames(30);
         EXPECT_EQ(p->particleCount(), 0);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find(file), std::string::npos) << log.lines()[0];
+    }
+}
+
+// Every number a file gives is refused outside its range: at its bound a file loads, just past
+// either end of it the file gives an empty system and one line naming the file and the key. (A
+// pool of one keeps the largest sizes within the cover.) So is a pool that could cover more than
+// kMostCover at once.
+TEST_F(ParticleSystemTest, EachValueIsRefusedBeyondItsBoundAndKeptAtIt) {
+    auto withValue = [](const char* key, double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "real:%.17g", v);
+        std::map<std::string, std::string> keys = {{"maxParticles", "real:1"}};
+        keys[key] = text;
+        return keys;
+    };
+    auto refusedWithOneLine = [&](const std::map<std::string, std::string>& keys, const char* key) {
+        LogCapture log;
+        const std::string file = writeEmitter(keys);
+        EXPECT_TRUE(ParticleSystem::create(file)->isEmpty());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find(file), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find(key), std::string::npos) << log.lines()[0];
+    };
+    auto loads = [&](const std::map<std::string, std::string>& keys) {
+        LogCapture log;
+        EXPECT_FALSE(ParticleSystem::create(writeEmitter(keys))->isEmpty())
+            << (log.lines().empty() ? "" : log.lines()[0]);
+    };
+    for (const ParticleBound& b : kParticleBounds) {
+        SCOPED_TRACE(b.key);
+        for (const double edge : {b.lowest, b.highest}) loads(withValue(b.key, edge));
+        const double span = b.highest - b.lowest;
+        for (const double beyond : {b.lowest - span / 1000, b.highest + span / 1000})
+            refusedWithOneLine(withValue(b.key, beyond), b.key);
+    }
+    // 36 particles of 256 points cover three canvases exactly; one more is too many, and so is
+    // a larger particle at the end of its life.
+    std::map<std::string, std::string> cover = {{"startParticleSize", "real:256"},
+                                                {"finishParticleSize", "real:256"},
+                                                {"maxParticles", "real:36"}};
+    loads(cover);
+    cover["maxParticles"] = "real:37";
+    refusedWithOneLine(cover, "maxParticles");
+    cover["maxParticles"] = "real:36";
+    cover["finishParticleSizeVariance"] = "real:1";
+    refusedWithOneLine(cover, "maxParticles");
+}
+
+// The game's own files stay at a quarter of each bound or less, and their full pools cover at
+// most 60% of the bound on cover (the title's firework is the largest, at 52%).
+TEST(ParticleBounds, TheGamesOwnFilesStayFarInside) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TIDY_ASSET_DIR)) {
+        if (entry.path().extension() != ".plist") continue;
+        ++files;
+        SCOPED_TRACE(entry.path().filename().string());
+        PlistDict dict;
+        std::string error;
+        ASSERT_TRUE(readPlistFile(entry.path().string(), dict, error)) << error;
+        ParticleConfig config;
+        ASSERT_TRUE(parseParticleConfig(dict, config, error)) << error;
+        for (const ParticleBound& b : kParticleBounds) {
+            const auto it = dict.find(b.key);
+            if (it == dict.end()) continue;
+            const double v = it->second.number;
+            if (v == -1 && std::string(b.key) == "duration") continue;  // endless
+            EXPECT_LE(v, b.highest / 4) << b.key;
+            EXPECT_GE(v, b.lowest / 4) << b.key;
+        }
+        const float largest = std::max(config.startSize + std::fabs(config.startSizeVariance),
+                                       config.finishSize + std::fabs(config.finishSizeVariance));
+        EXPECT_LE(config.maxParticles * largest * largest, 0.6 * kMostCover);
+    }
+    EXPECT_EQ(files, 5);
+}
+
+// The values of broken or hostile files: each such file costs nothing per frame (no particle is
+// ever made) and is reported once, however many values are wrong in it.
+TEST_F(ParticleSystemTest, AbsurdValuesGiveAnEmptySystemAndOneLogLine) {
+    const std::pair<const char*, std::map<std::string, std::string>> cases[] = {
+        {"particles a billion points across",
+         {{"startParticleSize", "real:1e9"}, {"finishParticleSize", "real:1e9"}}},
+        {"a pool of a million", {{"maxParticles", "integer:1000000"}}},
+        {"a billion a second", {{"emissionRate", "real:1e9"}}},
+        {"lives of thirty years", {{"particleLifespan", "real:1e9"}}},
+        {"a negative life", {{"particleLifespan", "real:-5"}}},
+        {"a full pool covering the screen thirty times over",
+         {{"maxParticles", "integer:2000"}, {"startParticleSize", "real:120"}}},
+        {"everything at once",
+         {{"startParticleSize", "real:1e9"},
+          {"maxParticles", "integer:1000000"},
+          {"emissionRate", "real:1e9"},
+          {"particleLifespan", "real:1e9"},
+          {"particleLifespanVariance", "real:1e9"},
+          {"duration", "real:1e9"},
+          {"speed", "real:1e9"},
+          {"sourcePositionVariancex", "real:1e9"}}},
+    };
+    for (const auto& [name, values] : cases) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        const std::string file = writeEmitter(values);
+        ParticleSystem* p = addSystem(file);
+        frames(30);
+        EXPECT_TRUE(p->isEmpty());
+        EXPECT_EQ(p->particleCount(), 0);
+        EXPECT_FALSE(p->isScheduled("particles"));
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find(file), std::string::npos) << log.lines()[0];
     }

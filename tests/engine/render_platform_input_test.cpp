@@ -1,6 +1,7 @@
 // Window events turned into the platform's input calls: the mouse as the finger, keys, focus.
 #include <vector>
 
+#include "engine/platform/sdl_platform.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -104,14 +105,19 @@ SDL_Window* gameWindow() {
     return SDL_RenderGetWindow(Renderer::current()->sdl());
 }
 
-// The window's new size reaches the director; the canvas stays and is stretched to it.
-TEST_F(PlatformInputTest, AResizedWindowKeepsItsCanvasFittedExactly) {
+// A resized window keeps a game area of the shape it opened with (4:3 here), the largest that
+// fits, centred; the canvas stays and is stretched to the area.
+TEST_F(PlatformInputTest, AResizedWindowKeepsTheGameAreaAtItsShape) {
     SDL_SetWindowSize(gameWindow(), 2048, 600);
     EXPECT_TRUE(poll().empty());
-    EXPECT_EQ(director().windowSize(), Size(2048, 600));
+    EXPECT_EQ(director().windowSize(), Size(800, 600));
     EXPECT_EQ(director().canvasSize(), Size(1024, 768));
-    EXPECT_EQ(director().viewToCanvas({2048, 0}), Vec2(1024, 768));
-    EXPECT_EQ(director().viewToCanvas({1024, 300}), Vec2(512, 384));
+    EXPECT_EQ(director().viewToCanvas({800, 0}), Vec2(1024, 768));
+    EXPECT_EQ(director().viewToCanvas({400, 300}), Vec2(512, 384));
+    pushMouse(SDL_MOUSEBUTTONDOWN, 624 + 400, 300);  // the area starts 624 pixels in
+    pushMouse(SDL_MOUSEBUTTONUP, 624 + 400, 300);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 600, 300);  // on the bar: nothing
+    EXPECT_EQ(poll(), (Calls{"down 400,300", "up 400,300"}));
     SDL_SetWindowSize(gameWindow(), 10, 10);  // never shrunk to nothing
     poll();
     EXPECT_EQ(director().windowSize(), Size(256, 192));
@@ -120,15 +126,21 @@ TEST_F(PlatformInputTest, AResizedWindowKeepsItsCanvasFittedExactly) {
     EXPECT_EQ(director().windowSize(), Size(kWidth, kHeight));
 }
 
+// The offscreen driver has no window manager: the window itself covers the screen, and comes
+// back to its size (tests/desktop/window_test.cpp looks at the picture, also under X).
 TEST_F(PlatformInputTest, F11SwitchesFullScreenOnAndOff) {
+    auto& sdl = static_cast<SdlPlatform&>(*platform_);
+    SDL_Rect screen{};
+    SDL_GetDisplayBounds(0, &screen);
     pushKeyUp(SDLK_F11);
     EXPECT_TRUE(poll().empty());  // not the game's key
-    EXPECT_NE(SDL_GetWindowFlags(gameWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    EXPECT_TRUE(sdl.isFullScreen());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(gameWindow(), &w, &h);
+    EXPECT_EQ(Size(w, h), Size(screen.w, screen.h));
     pushKeyUp(SDLK_F11);
     poll();
-    EXPECT_EQ(SDL_GetWindowFlags(gameWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
-    SDL_SetWindowSize(gameWindow(), kWidth, kHeight);
-    poll();
+    EXPECT_FALSE(sdl.isFullScreen());
     EXPECT_EQ(director().windowSize(), Size(kWidth, kHeight));
 }
 

@@ -298,7 +298,9 @@ TEST_F(SettingsStoreTest, FlushIntoAMissingFolderFailsAndKeepsTheValues) {
     store.open((dir / "no-such-folder" / "settings.txt").string());
     store.setBool("Music", true);
     EXPECT_FALSE(store.flush());
-    EXPECT_EQ(log.countContaining("Cannot write settings"), 1);
+    // The line names the file the player knows of, not the temporary one the flush tried.
+    EXPECT_EQ(log.countContaining("Cannot write settings \"" + store.path() + "\""), 1);
+    EXPECT_EQ(log.countContaining(".tmp"), 0);
     EXPECT_TRUE(store.getBool("Music"));
 }
 

@@ -51,7 +51,6 @@ TEST_F(LaunchTest, SetsUpTheViewTheFlagsAndTheTitleScreen) {
     ASSERT_NE(director().view(), nullptr);
     EXPECT_EQ(director().view()->name(), "gameView");
     EXPECT_TRUE(isIphone5);
-    EXPECT_FLOAT_EQ(director().animationInterval(), 1.0f / 60);
     EXPECT_NE(runningLayer<MainScreen>(), nullptr);
     EXPECT_EQ(logs().count("native entry: creating the game application"), 1);
 }

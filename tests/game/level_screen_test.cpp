@@ -62,7 +62,8 @@ TEST_P(LevelTileTest, OpensItsRoomHalfASecondLaterThroughAOneSecondFade) {
     openInput();
     audio().calls.clear();
     tap(centreOf(*target));
-    EXPECT_EQ(whichLevel, level.level);
+    EXPECT_EQ(screen_->ChosenLevel, level.level);
+    EXPECT_EQ(whichLevel, 0);  // the game's level changes only with the room
     EXPECT_FALSE(director().events().isEnabled());
     ASSERT_EQ(effectsPlayed(audio()).size(), 1u);
     EXPECT_EQ(effectsPlayed(audio())[0].rfind("Sparkle_", 0), 0u);
@@ -73,6 +74,7 @@ TEST_P(LevelTileTest, OpensItsRoomHalfASecondLaterThroughAOneSecondFade) {
     advance(0.15f);
     // The sparkle is cut off when the room opens.
     EXPECT_EQ(audio().count("stopAll"), 1);
+    EXPECT_EQ(whichLevel, level.level);
     EXPECT_TRUE(level.isRunning()) << level.room;
     EXPECT_TRUE(director().isFading());
     advance(0.9f);
@@ -108,18 +110,19 @@ TEST_F(LevelScreenTest, OnlyTheFirstOfTwoQuickTapsCounts) {
     tap(centreOf(*screen_->LevelTiles[0]));
     frames(2);
     tap(centreOf(*screen_->LevelTiles[2]));
-    EXPECT_EQ(whichLevel, 1);
+    EXPECT_EQ(screen_->ChosenLevel, 1);
     advance(0.6f);
+    EXPECT_EQ(whichLevel, 1);
     EXPECT_NE(runningLayer<KidsRoom>(), nullptr);
 }
 
 TEST_F(LevelScreenTest, IgnoresInputForItsFirstTwoSeconds) {
     advance(1.9f);
     tap(centreOf(*screen_->LevelTiles[3]));
-    EXPECT_EQ(whichLevel, 0);
+    EXPECT_EQ(screen_->ChosenLevel, 0);
     advance(0.2f);
     tap(centreOf(*screen_->LevelTiles[3]));
-    EXPECT_EQ(whichLevel, 4);
+    EXPECT_EQ(screen_->ChosenLevel, 4);
 }
 
 TEST_F(LevelScreenTest, AsksForTheInterstitialEveryTimeItIsBuilt) {

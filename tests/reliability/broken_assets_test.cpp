@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/mixer_audio.h"
+#include "engine/audio/sound_device.h"
 #include "engine/core/random.h"
 #include "game/app/globals.h"
 #include "game/app/shared_helpers.h"
@@ -82,9 +82,8 @@ TEST_P(BrokenAsset, EveryScreenStillOpensAndTheLogNamesTheFileOnce) {
     HeadlessGame game;
     game.start((root / "data").string(), (root / "assets").string());
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // real decoding, no sound device needed
-    std::string error;
-    std::unique_ptr<engine::MixerAudio> sound = engine::MixerAudio::open(error);
-    ASSERT_TRUE(sound) << error;
+    auto sound = std::make_unique<engine::SoundDevice>(game.director().jobs());
+    ASSERT_TRUE(sound->waitUntilOpen()) << sound->failure();
     game.director().audio().setBackend(std::move(sound));
 
     ASSERT_TRUE(game.launchGame());
@@ -111,6 +110,7 @@ TEST_P(BrokenAsset, EveryScreenStillOpensAndTheLogNamesTheFileOnce) {
     EXPECT_EQ(game.logs().countContaining("\"" + broken.name + "\""), 1)
         << broken.name << " should be named once in the log";
     game.director().audio().setBackend(nullptr);
+    engine::SoundDevice::finishClosing(game.director().jobs());
     game.stop();
     fs::remove_all(root);
 }

@@ -1,6 +1,6 @@
-// The long monkey: tidy-monkey [--seed N] [--seeds COUNT] [--events N]. Prints one line per seed
-// and exits 1 at the first broken invariant, with the seed and event that broke it, and 2 for
-// bad options.
+// The long monkey: tidy-monkey [--seed N] [--seeds COUNT] [--events N] [--help]. Prints one line
+// per seed and exits 1 at the first broken invariant, with the seed and event that broke it, and
+// 2 for bad options; --help prints the usage and exits 0.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,9 +14,19 @@ int main(int argc, char** argv) {
     MonkeyOptions options;
     std::string error;
     if (!parseMonkeyOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::fprintf(stderr, "tidy-monkey: %s\nusage: %s [--seed N] [--seeds COUNT] [--events N]\n",
-                     error.c_str(), argv[0]);
+        std::fprintf(stderr, "tidy-monkey: %s\nusage: %s %s\n", error.c_str(), argv[0],
+                     kMonkeyUsage);
         return 2;
+    }
+    if (options.help) {
+        std::printf(
+            "usage: %s %s\n"
+            "Random input over the whole game, every invariant checked each frame.\n"
+            "  --seed N        first seed (default 1)\n"
+            "  --seeds COUNT   seeds to run, one after another (default 1)\n"
+            "  --events N      events per seed (default 100000)\n",
+            argv[0], kMonkeyUsage);
+        return 0;
     }
     long total = 0, levelScreens = 0;
     for (long s = 0; s < options.seeds; ++s) {

@@ -19,20 +19,26 @@ bool wholeNumber(const std::string& text, T low, T high, T& value) {
 
 }  // namespace
 
+const char* const kMonkeyUsage = "[--seed N] [--seeds COUNT] [--events N] [--help]";
+
 bool parseMonkeyOptions(const std::vector<std::string>& args, MonkeyOptions& o,
                         std::string& error) {
     constexpr long kMost = std::numeric_limits<long>::max();
-    for (size_t i = 0; i < args.size(); i += 2) {
-        const std::string& name = args[i];
+    for (size_t i = 0; i < args.size();) {
+        const std::string& name = args[i++];
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+            continue;
+        }
         if (name != "--seed" && name != "--seeds" && name != "--events") {
             error = "unknown option '" + name + "'";
             return false;
         }
-        if (i + 1 >= args.size()) {
+        if (i >= args.size()) {
             error = "option " + name + " needs a value";
             return false;
         }
-        const std::string& v = args[i + 1];
+        const std::string& v = args[i++];
         const bool ok = name == "--seed" ? wholeNumber<uint64_t>(
                                                v, 0, std::numeric_limits<uint64_t>::max(), o.seed)
                         : name == "--seeds" ? wholeNumber<long>(v, 1, kMost, o.seeds)

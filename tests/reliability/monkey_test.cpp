@@ -1,7 +1,11 @@
 // A short monkey over the whole game: several seeds, every invariant checked after every frame.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "headless_game.h"
 #include "monkey.h"
@@ -139,6 +143,27 @@ TEST(MonkeyOptions, RefusesBadNumbersAndMissingValues) {
     EXPECT_EQ(options.seed, 18446744073709551615ull);
     EXPECT_EQ(options.seeds, 3);
     EXPECT_EQ(options.events, 250);
+}
+
+// --help prints what the options are and exits 0, running no game.
+TEST(MonkeyOptions, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* flag : {"--help", "-h"}) {
+        MonkeyOptions options;
+        std::string error;
+        ASSERT_TRUE(parseMonkeyOptions({"--seeds", "2", flag}, options, error)) << error;
+        EXPECT_TRUE(options.help);
+        EXPECT_EQ(options.seeds, 2);
+    }
+    FILE* run = ::popen(TIDY_MONKEY " --help 2>&1", "r");
+    ASSERT_NE(run, nullptr);
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, run)) out += buf;
+    const int status = ::pclose(run);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_NE(out.find("usage:"), std::string::npos) << out;
+    EXPECT_NE(out.find("--events"), std::string::npos) << out;
+    EXPECT_EQ(out.find("seed 1:"), std::string::npos) << "ran a game: " << out;
 }
 
 }  // namespace

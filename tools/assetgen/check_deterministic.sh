@@ -10,7 +10,7 @@ trap 'rm -rf "$tmp"' EXIT
 for run in a b; do
   (cd "$here" && PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m assetgen --out "$tmp/$run" \
     --sheet "$tmp/$run/sheet.png" --manifest "$repo/assets/manifest.txt" \
-    --icon "$tmp/$run/icon.png") >/dev/null
+    --icons "$tmp/$run/icons") >/dev/null
 done
 
 (cd "$tmp/a" && find . -type f -print0 | sort -z | xargs -0 sha256sum) >"$tmp/a.sums"

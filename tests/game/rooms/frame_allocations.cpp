@@ -233,7 +233,7 @@ TEST_P(LevelTileMoments, NoneWhenATileIsTapped) {
               }),
               0)
         << "level " << GetParam();
-    EXPECT_EQ(whichLevel, GetParam());
+    EXPECT_EQ(screen.ChosenLevel, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTile, LevelTileMoments, ::testing::Range(1, 8));

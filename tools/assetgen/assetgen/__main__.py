@@ -1,4 +1,4 @@
-"""Generates the whole asset pack: python3 -m assetgen --out DIR [--sheet FILE] [--icon FILE]."""
+"""Generates the whole asset pack: python3 -m assetgen --out DIR [--sheet FILE] [--icons DIR]."""
 
 import argparse
 import os
@@ -20,8 +20,9 @@ def main(argv=None):
     ap.add_argument("--out", default=os.path.join(REPO, "assets"))
     ap.add_argument("--sheet", default=os.path.join(REPO, "docs", "asset_contact_sheet.png"))
     ap.add_argument("--manifest", default=os.path.join(REPO, "assets", "manifest.txt"))
-    ap.add_argument("--icon", default=os.path.join(REPO, "desktop", "tidy-rooms.png"),
-                    help="the desktop icon (not part of the pack); empty for none")
+    ap.add_argument("--icons", default=os.path.join(REPO, "desktop", "icons"),
+                    help="the desktop icon at every theme size and as SVG, as an icon-theme "
+                         "tree (not part of the pack); empty for none")
     args = ap.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
 
@@ -34,8 +35,8 @@ def main(argv=None):
     if args.sheet:
         os.makedirs(os.path.dirname(os.path.abspath(args.sheet)), exist_ok=True)
         render.save_png(contact_sheet.sheet(pics), args.sheet, opaque=True, colours=256)
-    if args.icon:
-        render.save_png(icon.icon(), args.icon)
+    if args.icons:
+        icon.write_theme(args.icons)
 
     missing = [n for n in read_manifest(args.manifest)
                if not os.path.exists(os.path.join(args.out, n))]
