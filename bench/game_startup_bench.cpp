@@ -33,7 +33,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
-#include "game/screens/title_pictures.h"
 #include "host/native_entry.h"
 
 extern char** environ;
@@ -68,7 +67,6 @@ int startGame(double t0, bool closeAll) {
     std::filesystem::create_directories(dataDir);
     files.setWritablePath(dataDir);
     director.settings().open(files.writablePath() + "settings.txt");
-    prefetchTitle();
     std::string error;
     engine::PlatformOptions options;
     options.headless = true;  // the dummy sound driver, as the end-to-end runs

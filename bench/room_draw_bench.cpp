@@ -41,7 +41,7 @@ constexpr float kStep = 1.0f / 60;
 constexpr int kEntryFrames = 20 * 60;  // 20 s: the room has opened and its hints run
 constexpr int kFrames = 10 * 60;       // 10 s of steady idle play, several hint rounds
 
-// A picture as plain SDL would hold it: its own texture. Pictures share atlas pages in the
+// A picture as plain SDL would hold it: its own texture. Pictures share pages in the
 // engine, so one is told by its page and its rectangle there, in texels.
 struct Picture {
     const Texture* page;

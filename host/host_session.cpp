@@ -8,7 +8,6 @@
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/platform/frame_pump.h"
-#include "game/screens/title_pictures.h"
 #include "host/game_thread.h"
 #include "host/native_entry.h"
 
@@ -91,7 +90,6 @@ bool launch(SessionOptions& options, std::string& error) {
     for (const std::string& dir : options.assetDirs) files.addSearchPath(dir);
     files.setWritablePath(withSlash(options.writableDir));
     director.settings().open(files.writablePath() + "settings.txt");
-    prefetchTitle();  // decoded while the window and the GL context open
 
     auto game = std::make_unique<Game>();
     game->platform = engine::Platform::open(options.platform, error);

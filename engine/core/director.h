@@ -8,10 +8,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
-#include "engine/core/texture_cache.h"
 #include "engine/core/view.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/particles/particle_library.h"
+#include "engine/pictures/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/services/file_locator.h"
 #include "engine/services/host_calls.h"
@@ -118,7 +118,7 @@ private:
     ActionManager actions_;
     EventDispatcher events_;
     FileLocator files_;
-    TextureCache textures_{files_};
+    TextureCache textures_{files_, jobs_};
     ParticleLibrary particles_{files_};
     Audio audio_{files_};
     SettingsStore settings_;

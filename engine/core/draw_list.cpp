@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/node.h"
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 
@@ -18,6 +18,7 @@ void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    waitingPictures_ = 0;
     canvasToOutput_ = Transform();
     cull_ = false;
 }
@@ -75,13 +76,16 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vec2 corne
     if (a == 0 || !covers(corners, cull_, visible_)) return;
     // A picture given its place on a page but not yet all uploaded there is left out: until
     // then its place may still hold what an earlier picture left.
-    if (texture && texture->sheet() != texture && !texture->isDrawable()) return;
+    if (texture && (texture->state() == Texture::State::Loading ||
+                    texture->state() == Texture::State::Decoded))
+        ++waitingPictures_;
+    if (texture && texture->page() != texture && !texture->isDrawable()) return;
     const uint8_t r = byte(color.r * color.a), g = byte(color.g * color.a),
                   b = byte(color.b * color.a);
     // The picture's own rectangle on its page; batches bind the page.
     static const TextureRegion kWhole;
     const TextureRegion& place = texture ? texture->region() : kWhole;
-    if (texture) texture = texture->sheet();
+    if (texture) texture = texture->page();
     const float u0 = flipX ? place.u1 : place.u0, u1 = flipX ? place.u0 : place.u1;
     // Picture rows run top to bottom, canvas y runs up.
     const float uv[4][2] = {{u0, place.v1}, {u1, place.v1}, {u0, place.v0}, {u1, place.v0}};

@@ -52,6 +52,9 @@ public:
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
+    // Visible quads whose picture is not on its page yet, so draw nothing: a frame that has any
+    // is a frame without its pictures.
+    int waitingPictures() const { return waitingPictures_; }
     // Whether both lists draw the same: the same quads, in the same order, from the same pages.
     bool drawsAs(const DrawList& other) const;
 
@@ -59,6 +62,7 @@ private:
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawBatch> batches_;
+    int waitingPictures_ = 0;
     Transform canvasToOutput_;
     Rect visible_;
     bool cull_ = false;

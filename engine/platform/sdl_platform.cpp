@@ -7,8 +7,8 @@
 #include "engine/audio/sound_device.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/pictures/png_file.h"
 #include "engine/platform/gpu_pacer.h"
-#include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 
 namespace engine {

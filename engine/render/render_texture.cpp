@@ -4,7 +4,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/render/png_file.h"
+#include "engine/pictures/png_file.h"
 #include "engine/render/renderer.h"
 
 namespace engine {

@@ -8,10 +8,9 @@
 
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/core/picture_loader.h"
-#include "engine/core/texture.h"
-#include "engine/core/texture_cache.h"
-#include "engine/render/atlas.h"
+#include "engine/pictures/atlas.h"
+#include "engine/pictures/texture.h"
+#include "engine/pictures/texture_cache.h"
 
 namespace engine {
 
@@ -27,25 +26,12 @@ Renderer* gCurrent = nullptr;
 uint64_t gNextId = 1;
 std::vector<uint64_t> gAlive;  // ids of the renderers that exist
 
-// What a texture keeps of its upload: the SDL texture and the renderer that owns it. SDL frees
-// a renderer's textures with it, so a texture outliving its renderer must not free them again.
-struct GpuTexture {
-    SDL_Texture* texture;
-    uint64_t owner;
-};
-
-void destroyGpuTexture(void* slot) {
-    auto* gpu = static_cast<GpuTexture*>(slot);
-    if (Renderer::isAlive(gpu->owner)) SDL_DestroyTexture(gpu->texture);
-    delete gpu;
-}
-
 // A shared page is sized for what waits for it, at most this (or the GPU's largest texture):
 // every picture a screen and the next one use fits on one such page, so a frame binds one texture.
 constexpr int kLargestPage = 4096;
 
 int frameBorder(const Texture& picture) {
-    return picture.border() > 0 ? picture.border() : PictureLoader::kBorder;
+    return picture.border() > 0 ? picture.border() : TextureCache::kBorder;
 }
 
 long long framedArea(const Texture& picture) {
@@ -68,6 +54,12 @@ Renderer::Renderer(SDL_Renderer* sdl)
       maxTexture_(largestTexture(sdl)),
       atlas_(std::make_unique<Atlas>(std::min(kLargestPage, maxTexture_))) {
     gAlive.push_back(id_);
+    // A picture larger than a page is refused from its header, before it is decoded.
+    Director::instance().textures().setLargestPicture(atlas_->pageSize());
+    // A frame of play that takes new pictures makes no room for them.
+    uploads_.reserve(512);
+    uploadsTaken_.reserve(512);
+    gpu_.reserve(64);
     // Pictures and vertex colours are premultiplied by alpha.
     normalBlend_ = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -99,6 +91,7 @@ void Renderer::prepareDrawing(SDL_Texture* texture, int calls, size_t quadsPerCa
 
 Renderer::~Renderer() {
     if (gCurrent == this) gCurrent = nullptr;
+    gpu_.clear();  // SDL frees the textures with the renderer
     gAlive.erase(std::remove(gAlive.begin(), gAlive.end(), id_), gAlive.end());
     SDL_DestroyRenderer(sdl_);
 }
@@ -132,11 +125,11 @@ bool Renderer::drawChangedFrame() {
 }
 
 void Renderer::prepare() {
-    pageTexture(*atlas_->addSparePage());
+    pageTexture(*atlas_->addSparePage(), true);
     // One call as large as the largest frame, and more calls than a frame makes.
     prepareDrawing(nullptr, 1, DrawList::kQuadsAhead);
     prepareDrawing(nullptr, 32, 1);
-    for (const Ref<AtlasPage>& page : atlas_->pages())
+    for (const Ref<Page>& page : atlas_->pages())
         if (SDL_Texture* texture = pageTexture(*page)) prepareDrawing(texture, 2, 1);
     prepared_ = true;
 }
@@ -151,14 +144,27 @@ bool Renderer::prepareFrame(FrameSetting& setting) {
     } else {
         arrived = uploadPictures(director.textures(), kUploadBytesPerFrame);
     }
+    releaseUnusedGpu();
     outputSize(setting.width, setting.height);
     const float blackness = std::clamp(director.fadeBlackness(), 0.0f, 1.0f);
     setting.fade = static_cast<uint8_t>(blackness * 255 + 0.5f);
+    collectScene(setting);
+    // A picture the scene shows that is not on its page yet (declared too late, or not at all)
+    // is waited for, so that no frame shows a sprite without its picture.
+    if (list_.waitingPictures() > 0) {
+        ++framesThatWaited_;
+        arrived = finishPictures(director.textures()) || arrived;
+        collectScene(setting);
+    }
+    return arrived;
+}
+
+void Renderer::collectScene(const FrameSetting& setting) {
+    Director& director = Director::instance();
     if (const Scene* scene = director.sceneToDraw())
         collectDrawList(*scene, list_, director.canvasSize(), setting.width, setting.height);
     else
         list_.clear();
-    return arrived;
 }
 
 void Renderer::drawPrepared(const FrameSetting& setting) {
@@ -217,18 +223,26 @@ void Renderer::setBlend(SDL_Texture* texture, BlendMode blend) {
         SDL_SetRenderDrawBlendMode(sdl_, mode);
 }
 
+SDL_Texture* Renderer::findGpu(const Texture& texture) const {
+    for (const GpuCopy& copy : gpu_)
+        if (copy.texture.get() == &texture) return copy.sdl;
+    return nullptr;
+}
+
+void Renderer::releaseUnusedGpu() {
+    std::erase_if(gpu_, [](const GpuCopy& copy) {
+        if (copy.texture->referenceCount() > 1) return false;
+        SDL_DestroyTexture(copy.sdl);
+        return true;
+    });
+}
+
 SDL_Texture* Renderer::gpuTexture(const Texture& constTexture) {
+    if (SDL_Texture* made = findGpu(constTexture)) return made;
     // The upload is the texture's lazily made GPU copy, not a change of the picture.
     auto& texture = const_cast<Texture&>(constTexture);
-    if (texture.gpu) {
-        auto* gpu = static_cast<GpuTexture*>(texture.gpu);
-        if (gpu->owner == id_) return gpu->texture;
-        if (!texture.pixels()) return nullptr;  // made by a renderer that is gone
-        destroyGpuTexture(gpu);
-        texture.gpu = nullptr;
-    }
     SDL_Surface* pixels = texture.pixels();
-    if (!pixels) return nullptr;
+    if (!pixels) return nullptr;  // a page this renderer did not make, or uploaded by another
     SDL_Texture* made = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           pixels->w, pixels->h);
     if (!made || SDL_UpdateTexture(made, nullptr, pixels->pixels, pixels->pitch) != 0) {
@@ -238,37 +252,47 @@ SDL_Texture* Renderer::gpuTexture(const Texture& constTexture) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    texture.gpu = new GpuTexture{made, id_};
-    texture.destroyGpu = destroyGpuTexture;
+    gpu_.push_back({Ref<Texture>(&texture), made});
     texture.releasePixels();
     return made;
 }
 
 bool Renderer::uploadPictures(TextureCache& cache, size_t budget) {
-    std::vector<Ref<Texture>>& queue = cache.pendingUploads();
-    if (queue.empty()) return false;
+    cache.takeNewPictures(uploadsTaken_);
+    for (Ref<Texture>& picture : uploadsTaken_) uploads_.push_back({std::move(picture), 0});
+    uploadsTaken_.clear();
+    if (uploads_.empty()) return false;
+    const size_t before = uploads_.size();
+    // A picture the cache let go before it reached a page is dropped unplaced.
+    std::erase_if(uploads_, [](const Upload& u) { return u.picture->referenceCount() == 1; });
     const size_t fullBudget = budget;
-    // Places first, for every picture in the order asked for, decoded or not: where a picture
-    // sits never depends on which worker finished first, so frames replay exactly.
-    long long waiting = 0;  // pixels of the pictures without a place yet
-    for (const Ref<Texture>& picture : queue)
-        if (picture->sheet() == picture.get()) waiting += framedArea(*picture);
-    for (const Ref<Texture>& picture : queue) {
-        if (picture->sheet() != picture.get()) continue;
-        if (!place(*picture, waiting)) picture->setFailed();
-        waiting -= framedArea(*picture);
+    // Places first, in the order asked for, up to the first picture still being decoded: where
+    // a picture sits never depends on which decode finished first, so frames replay exactly.
+    long long waiting = 0;  // pixels of the decoded pictures without a place yet
+    size_t known = 0;       // the pictures before the first one still being decoded
+    for (; known < uploads_.size(); ++known) {
+        const Texture& picture = *uploads_[known].picture;
+        if (picture.state() == Texture::State::Loading) break;
+        if (picture.page() == &picture && picture.state() == Texture::State::Decoded)
+            waiting += framedArea(picture);
     }
-    for (const Ref<Texture>& picture : queue) {
-        if (budget == 0) break;
-        if (picture->state() == Texture::State::Decoded) uploadSlice(*picture, budget);
+    for (size_t i = 0; i < known; ++i) {
+        Texture& picture = *uploads_[i].picture;
+        if (picture.page() != &picture || picture.state() != Texture::State::Decoded) continue;
+        if (!place(picture, waiting)) picture.setFailed();
+        waiting -= framedArea(picture);
     }
-    const size_t before = queue.size();
-    std::erase_if(queue, [](const Ref<Texture>& picture) {
-        const Texture::State state = picture->state();
+    for (size_t i = 0; i < known && budget > 0; ++i) {
+        Upload& u = uploads_[i];
+        if (u.picture->state() == Texture::State::Decoded && u.picture->page() != u.picture.get())
+            uploadSlice(u, budget);
+    }
+    std::erase_if(uploads_, [](const Upload& u) {
+        const Texture::State state = u.picture->state();
         return state != Texture::State::Loading && state != Texture::State::Decoded;
     });
-    if (queue.size() != before) atlas_->dropEmptyPages();
-    return budget != fullBudget || queue.size() != before;
+    if (uploads_.size() != before) atlas_->dropEmptyPages();
+    return budget != fullBudget || uploads_.size() != before;
 }
 
 bool Renderer::finishPictures(TextureCache& cache) {
@@ -280,7 +304,7 @@ bool Renderer::place(Texture& picture, long long waitingArea) {
     const int b = frameBorder(picture);
     const int w = picture.width() + 2 * b, h = picture.height() + 2 * b;
     PackRect at;
-    Ref<AtlasPage> page = atlas_->place(w, h, maxTexture_, at, waitingArea);
+    Ref<Page> page = atlas_->place(w, h, maxTexture_, at, waitingArea);
     if (!page) {
         log("Cannot upload picture \"%s\": larger than the GPU allows", picture.name().c_str());
         return false;
@@ -291,40 +315,43 @@ bool Renderer::place(Texture& picture, long long waitingArea) {
     r.v0 = (at.y + b) / ph;
     r.u1 = (at.x + b + picture.width()) / pw;
     r.v1 = (at.y + b + picture.height()) / ph;
+    if (!pageTexture(*page, true)) {
+        page->regionReleased(r);
+        return false;
+    }
     picture.place(page, r);
     return true;
 }
 
-void Renderer::uploadSlice(Texture& picture, size_t& budget) {
+void Renderer::uploadSlice(Upload& upload, size_t& budget) {
+    Texture& picture = *upload.picture;
     SDL_Surface* pixels = picture.pixels();
     const TextureRegion& r = picture.region();
-    SDL_Texture* target = pageTexture(const_cast<Texture&>(*picture.sheet()));
+    SDL_Texture* target = pageTexture(*picture.page());
     if (!target || !pixels || pixels->w != r.width || pixels->h != r.height) {
         picture.setFailed();
         return;
     }
     const size_t rowBytes = static_cast<size_t>(pixels->w) * 4;
-    const int left = pixels->h - picture.uploadedRows;
+    const int left = pixels->h - upload.rows;
     const int rows =
         static_cast<int>(std::clamp<size_t>(budget / rowBytes, 1, static_cast<size_t>(left)));
-    const SDL_Rect band{r.x, r.y + picture.uploadedRows, pixels->w, rows};
+    const SDL_Rect band{r.x, r.y + upload.rows, pixels->w, rows};
     const auto* from = static_cast<const uint8_t*>(pixels->pixels) +
-                       static_cast<size_t>(picture.uploadedRows) * pixels->pitch;
+                       static_cast<size_t>(upload.rows) * pixels->pitch;
     if (SDL_UpdateTexture(target, &band, from, pixels->pitch) != 0) {
         log("Cannot upload picture \"%s\": %s", picture.name().c_str(), SDL_GetError());
         picture.setFailed();
         return;
     }
     budget -= std::min(budget, rows * rowBytes);
-    picture.uploadedRows += rows;
-    if (picture.uploadedRows == pixels->h) picture.finishUpload();
+    upload.rows += rows;
+    if (upload.rows == pixels->h) picture.finishUpload();
 }
 
-SDL_Texture* Renderer::pageTexture(Texture& page) {
-    if (page.gpu) {
-        auto* gpu = static_cast<GpuTexture*>(page.gpu);
-        return gpu->owner == id_ ? gpu->texture : nullptr;
-    }
+SDL_Texture* Renderer::pageTexture(const Texture& page, bool make) {
+    if (SDL_Texture* made = findGpu(page)) return made;
+    if (!make) return nullptr;  // a page of a renderer that is gone
     SDL_Texture* made = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           page.width(), page.height());
     if (!made) {
@@ -332,8 +359,7 @@ SDL_Texture* Renderer::pageTexture(Texture& page) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    page.gpu = new GpuTexture{made, id_};
-    page.destroyGpu = destroyGpuTexture;
+    gpu_.push_back({Ref<Texture>(const_cast<Texture*>(&page)), made});
     if (prepared_) prepareDrawing(made, 2, 1);
     return made;
 }

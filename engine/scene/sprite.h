@@ -5,7 +5,7 @@
 
 #include "engine/core/draw_list.h"
 #include "engine/core/node.h"
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 
@@ -15,7 +15,9 @@ public:
     static Ref<Sprite> create(const std::string& file);
     explicit Sprite(Ref<Texture> texture);
 
-    // Swaps the picture and takes its size.
+    // Swaps the picture and takes its size. Until the new picture is on its page, the sprite
+    // goes on drawing the old one (at the old one's size, about the same anchor point), so that
+    // no frame shows it without a picture.
     void setTexture(const std::string& file);
     void setTexture(Ref<Texture> texture);
     const Texture* texture() const { return texture_.get(); }
@@ -29,6 +31,7 @@ public:
 
 private:
     Ref<Texture> texture_;
+    mutable Ref<Texture> before_;  // the picture swapped out, while the new one is on its way
     bool flippedX_ = false;
     BlendMode blend_ = BlendMode::Normal;
 };

@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/view.h"
 #include "game/app/globals.h"
-#include "game/rooms/room_pictures.h"
 #include "game/screens/main_screen.h"
 
 using namespace engine;
@@ -59,7 +58,6 @@ bool GameApplication::onLaunched() {
     settings.setFloat("AdScaleRatio", 1.0f);
     settings.flush();
 
-    findRoomPicturesAhead();  // found while the title shows, so no room asks the disk
     director.runWithScene(MainScreen::createScene());
     return true;
 }

@@ -1,6 +1,7 @@
 // Level completion: every finished task checks the five counts; the call that completes the
 // last one celebrates once (the room's tag goes from -1 to 1) and grows the next button.
 #include "engine/actions/actions.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/app/shared_helpers.h"
 #include "game/rooms/room.h"
@@ -31,7 +32,8 @@ void Room::LevelComplete() {
     SoapParticle->stopSystem();
     if (!isComplete() || tag() != Node::kNoTag) return;
     setTag(kCompleteTag);
-    prefetchRoom(content_.nextLevel);  // decoded while the celebration shows
+    // Decoded while the celebration shows.
+    engine::Director::instance().textures().declare(roomPictures(content_.nextLevel));
     setParticle(this, canvasCentre(), true);
     NextButton->runAction(repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1.0f))));
 }

@@ -46,6 +46,8 @@ bool Room::init() {
                     content_.background.c_str());
         return false;
     }
+    // Decoded while the room is built; the next room's is declared at the celebration.
+    declareRoom(content_);
     SideShift = applyTallLayout(*this);
     BridgeClass::RequestFullScreenAd();
     prepareParticles();
@@ -62,7 +64,6 @@ bool Room::init() {
     scheduleOnce("setTouchRegister", kInputDelay, [this](float) { setTouchRegister(); });
     createHeadUpButtons();
     makeRoomForParticles(this);
-    stageRooms(content_.nextLevel, content_.nextLevel);  // prefetched at the celebration
     return true;
 }
 

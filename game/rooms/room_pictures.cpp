@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/director.h"
+#include "game/app/shared_helpers.h"
 #include "game/rooms/room_content.h"
+#include "game/screens/screen_pictures.h"
 
 namespace {
 
@@ -13,6 +15,15 @@ RoomContent (*const kTables[])() = {kidsRoomContent, bedRoomContent, livingRoomC
                                     toiletContent};
 
 constexpr int kLevels = static_cast<int>(std::size(kTables));
+
+// The soap's bubbles, the sparkles and the shower, made with every room.
+const char* const kParticles[] = {"SoapBubble.plist", kSparkleParticleFile, kShowerParticleFile};
+// What the room frame shows in every room, in the order it asks for them: hints, the tool panel
+// and its states, the head-up buttons.
+const char* const kFrame[] = {"Indication1.png",  "B_PanelItem1.png", "B_PanelItem3.png",
+                              "B_PanelItem4.png", "B_PanelItem5.png", "B_PanelItem1_1.png",
+                              "setting_Menu.png", "video ads.png",    "setting_next.png",
+                              "home.png"};
 
 std::vector<std::string> picturesOf(int level) {
     std::vector<std::string> names;
@@ -27,6 +38,8 @@ std::vector<std::string> picturesOf(int level) {
     for (const auto* dust : {&c.whiteDust, &c.wallDust, &c.floorDust})
         for (const auto& s : *dust) add(s.picture);
     for (const auto& s : c.scenery) add(s.picture);
+    addParticlePictures(names, kParticles, std::size(kParticles));
+    for (const char* name : kFrame) add(name);
     return names;
 }
 
@@ -42,21 +55,22 @@ const std::vector<std::string>& roomPictures(int level) {
     return level >= 1 && level <= kLevels ? kLists[level - 1] : kNone;
 }
 
-void stageRooms(int first, int last) {
-    engine::TextureCache& textures = engine::Director::instance().textures();
-    textures.unstage();
-    for (int level = first; level <= last; ++level) textures.stage(roomPictures(level));
+const std::vector<std::string>& everyRoomPicture() {
+    static const std::vector<std::string> kAll = [] {
+        std::vector<std::string> names;
+        for (int level = 1; level <= kLevels; ++level) {
+            const std::vector<std::string>& room = roomPictures(level);
+            names.insert(names.end(), room.begin(), room.end());
+        }
+        return names;
+    }();
+    return kAll;
 }
 
-void findRoomPicturesAhead() {
-    std::vector<std::string> names;
-    for (int level = 1; level <= kLevels; ++level) {
-        const std::vector<std::string>& room = roomPictures(level);
-        names.insert(names.end(), room.begin(), room.end());
-    }
-    engine::Director::instance().textures().findAhead(std::move(names));
-}
-
-void prefetchRoom(int level) {
-    engine::Director::instance().textures().prefetch(roomPictures(level));
+void declareRoom(const RoomContent& room) {
+    // A room's list begins with its background.
+    int level = 1;
+    while (level < kLevels && roomPictures(level).front() != room.background) ++level;
+    engine::Director::instance().textures().declare(roomPictures(level),
+                                                    {&roomPictures(room.nextLevel)});
 }

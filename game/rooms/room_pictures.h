@@ -1,19 +1,16 @@
-// The pictures a room's table names, so that they can be decoded while the level screen or the
-// previous room's celebration shows.
+// The pictures a room may show, from its table and the room frame every room shares, so that
+// they can be declared while the level screen or the previous room's celebration shows.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// Every picture of level 1..7's table, each once; empty for any other number. The lists are
-// made on the first call and kept.
+// Every picture level 1..7 may show, each once, in the order the room asks for them; empty for
+// any other number. The lists are made on the first call and kept.
 const std::vector<std::string>& roomPictures(int level);
-// Readies, in the frame that builds a screen, a later prefetchRoom() of any level from first to
-// last, so that the prefetch, in the frame of a tap, goes to neither the heap nor the disk.
-// Replaces what was readied before.
-void stageRooms(int first, int last);
-// Starts finding, on a thread, where every room's pictures are and how large, so that staging,
-// prefetching or building a room later reads nothing from disk.
-void findRoomPicturesAhead();
-// Starts decoding level's pictures ahead of the room.
-void prefetchRoom(int level);
+// Every room's pictures, for a screen that may lead to any room.
+const std::vector<std::string>& everyRoomPicture();
+struct RoomContent;
+// Declares the pictures of the room with this table, and the next room's as the screen that may
+// follow.
+void declareRoom(const RoomContent& room);

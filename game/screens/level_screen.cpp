@@ -14,6 +14,7 @@
 #include "game/rooms/room_pictures.h"
 #include "game/rooms/rooms.h"
 #include "game/screens/main_screen.h"
+#include "game/screens/screen_pictures.h"
 #include "game/screens/touch_gate.h"
 
 using namespace engine;
@@ -46,6 +47,12 @@ Ref<Scene> LevelScreen::createScene() {
 bool LevelScreen::init() {
     Director& director = Director::instance();
     const bool landscape = director.isLandscape();
+    // The title's pictures stay while the screen that leads back to it shows; whichever tile is
+    // tapped, declaring its room then goes to neither the heap nor the disk.
+    std::vector<std::string> shows = levelScreenPictures();
+    const std::vector<std::string> title = titlePictures();
+    shows.insert(shows.end(), title.begin(), title.end());
+    director.textures().declare(shows, {&everyRoomPicture()});
     TallOffset = applyTallLayout(*this);
     prepareParticles();
     Background = createSprite(this, "Levelbg.png", director.canvasCentre(), 0, 1, 1);
@@ -80,7 +87,6 @@ bool LevelScreen::init() {
     preloadSounds();
     scheduleOnce("setTouchRegister", kInputDelay, [this](float) { setTouchRegister(); });
     makeRoomForParticles(this);
-    stageRooms(1, kLevels);  // whichever tile is tapped, its room is prefetched at once
     return true;
 }
 
@@ -99,7 +105,8 @@ bool LevelScreen::onTouchBegan(const Touch& touch) {
         HoldTouchOFF(0.5f);
         setParticle(this, LevelNames[i]->position(), false);
         ChosenLevel = i + 1;
-        prefetchRoom(ChosenLevel);  // decoded during the redirect's delay and the fade
+        // Decoded during the redirect's delay and the fade.
+        Director::instance().textures().declare(roomPictures(ChosenLevel));
         scheduleOnce("LevelRedirect", 0.5f, [this](float) { redirectToChosenLevel(); });
     }
     return true;

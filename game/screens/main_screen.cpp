@@ -11,6 +11,7 @@
 #include "game/app/shared_helpers.h"
 #include "game/bridge/bridge_class.h"
 #include "game/screens/level_screen.h"
+#include "game/screens/screen_pictures.h"
 #include "game/screens/touch_gate.h"
 
 using namespace engine;
@@ -54,6 +55,7 @@ bool MainScreen::init() {
     Director& director = Director::instance();
     const Vec2 centre = director.canvasCentre();
     whichLevel = 0;
+    director.textures().declare(titlePictures(), {&levelScreenPictures()});
     TallOffset = applyTallLayout(*this);
     AddBlackPartAtBottom(this);
     BridgeClass::RequestFullScreenAd();
@@ -161,6 +163,8 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
         playSound("sparkle.mp3");
         HoldTouchOFF(2.0f);
         setParticle(this, TouchPoint, false);
+        // Decoded during the delay and the fade.
+        Director::instance().textures().declare(levelScreenPictures());
         Background->runAction(sequence(delayTime(0.5f), callFunc([] {
                                            Director& director = Director::instance();
                                            if (!director.acceptsSceneChange()) return;

@@ -1,13 +1,13 @@
 // The atlas packer: places never overlap and stay on the page, returned places are found again,
 // and an emptied page is whole again.
-#include "engine/render/atlas_packer.h"
+#include "engine/pictures/page_packer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using engine::AtlasPacker;
 using engine::PackRect;
+using engine::PagePacker;
 
 namespace {
 
@@ -26,8 +26,8 @@ void expectDisjointOnPage(const std::vector<PackRect>& rects, int size) {
     }
 }
 
-TEST(AtlasPacker, MixedSizesFillThePageWithoutOverlapUntilFull) {
-    AtlasPacker packer(256);
+TEST(PagePacker, MixedSizesFillThePageWithoutOverlapUntilFull) {
+    PagePacker packer(256);
     std::vector<PackRect> placed;
     const int sizes[][2] = {{100, 60}, {30, 30}, {256, 10}, {70, 120}, {5, 5}, {64, 64}, {1, 200}};
     for (int round = 0; round < 20; ++round)
@@ -46,8 +46,8 @@ TEST(AtlasPacker, MixedSizesFillThePageWithoutOverlapUntilFull) {
     EXPECT_FALSE(packer.allocate(0, 4, r)) << "empty";
 }
 
-TEST(AtlasPacker, AReturnedPlaceIsFoundAgainAndAnEmptyPageIsWhole) {
-    AtlasPacker packer(128);
+TEST(PagePacker, AReturnedPlaceIsFoundAgainAndAnEmptyPageIsWhole) {
+    PagePacker packer(128);
     std::vector<PackRect> placed(4);
     for (PackRect& r : placed) ASSERT_TRUE(packer.allocate(64, 64, r));
     PackRect none;

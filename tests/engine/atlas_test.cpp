@@ -1,13 +1,13 @@
-// Atlas pages are as large as the pictures waiting for them need: a new page fits what waits
+// Pages are as large as the pictures waiting for them need: a new page fits what waits
 // (with room for packing's waste), never below the smallest side nor above the largest, and an
 // empty page kept from an earlier screen is made again when the next screen needs more.
-#include "engine/render/atlas.h"
+#include "engine/pictures/atlas.h"
 
 #include <gtest/gtest.h>
 
 using engine::Atlas;
-using engine::AtlasPage;
 using engine::PackRect;
+using engine::Page;
 using engine::Ref;
 
 namespace {
@@ -44,7 +44,7 @@ TEST(Atlas, ANewPageIsSizedForWhatWaitsWithinItsBounds) {
 TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
     Atlas atlas(4096);
     PackRect at;
-    Ref<AtlasPage> first = atlas.place(500, 500, 4096, at, 4 * 500 * 500);
+    Ref<Page> first = atlas.place(500, 500, 4096, at, 4 * 500 * 500);
     ASSERT_TRUE(first);
     EXPECT_EQ(atlas.pages().size(), 1u);
     EXPECT_EQ(first->width(), 2048);
@@ -53,7 +53,7 @@ TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
         EXPECT_EQ(atlas.place(500, 500, 4096, at, i * 500 * 500), first);
         EXPECT_EQ(atlas.pages().size(), 1u);
     }
-    Ref<AtlasPage> second = atlas.place(1600, 1600, 4096, at, 1600 * 1600);
+    Ref<Page> second = atlas.place(1600, 1600, 4096, at, 1600 * 1600);
     EXPECT_NE(second, first) << "no room beside the four";
     EXPECT_EQ(second->width(), 2048);
     EXPECT_EQ(second->height(), 2048);
@@ -61,11 +61,11 @@ TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
 
     // Emptied, one page is kept; a screen needing more gets one page of its size instead.
     Atlas kept(4096);
-    Ref<AtlasPage> small = kept.place(100, 100, 4096, at, 100 * 100);
+    Ref<Page> small = kept.place(100, 100, 4096, at, 100 * 100);
     small->regionReleased({at.x, at.y, 100, 100});
     kept.dropEmptyPages();
     ASSERT_EQ(kept.pages().size(), 1u);
-    Ref<AtlasPage> big = kept.place(100, 100, 4096, at, 1400LL * 1400);
+    Ref<Page> big = kept.place(100, 100, 4096, at, 1400LL * 1400);
     EXPECT_NE(big, small);
     EXPECT_EQ(big->width(), 2048);
     EXPECT_EQ(big->height(), 2048);
@@ -75,13 +75,13 @@ TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
 TEST(Atlas, TheSparePageOfTheLargestSizeIsTheEmptyPageKept) {
     Atlas atlas(4096);
     PackRect at;
-    Ref<AtlasPage> title = atlas.place(100, 100, 4096, at, 100 * 100);
+    Ref<Page> title = atlas.place(100, 100, 4096, at, 100 * 100);
     const PackRect titlePlace = at;
-    Ref<AtlasPage> spare = atlas.addSparePage();
+    Ref<Page> spare = atlas.addSparePage();
     EXPECT_EQ(spare->width(), 4096);
     EXPECT_EQ(spare->height(), 4096);
     // The next screen's pictures go where there is room, and no page is made for them.
-    Ref<AtlasPage> next = atlas.place(3000, 3000, 4096, at, 3000LL * 3000);
+    Ref<Page> next = atlas.place(3000, 3000, 4096, at, 3000LL * 3000);
     EXPECT_EQ(next, spare);
     EXPECT_EQ(atlas.pages().size(), 2u);
     next->regionReleased({at.x, at.y, 3000, 3000});

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine_fixture.h"

@@ -1,6 +1,6 @@
 #include "engine/core/node.h"
 
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/scene/sprite.h"
 #include "engine_fixture.h"
 

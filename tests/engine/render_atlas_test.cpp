@@ -1,9 +1,9 @@
-// Pictures drawn from a shared atlas page look exactly as they did from a texture of their own:
+// Pictures drawn from a shared page look exactly as they did from a texture of their own:
 // the same pixels at any scale, angle and flip, no colour from a neighbour on the page, and a
 // picture too large for a page still drawn.
-#include "engine/core/picture_file.h"
-#include "engine/core/texture.h"
-#include "engine/render/atlas.h"
+#include "engine/pictures/atlas.h"
+#include "engine/pictures/picture_file.h"
+#include "engine/pictures/texture.h"
 #include "engine/scene/sprite.h"
 #include "render_fixture.h"
 
@@ -56,10 +56,10 @@ TEST_F(RenderAtlasTest, APictureOnAPageDrawsTheSamePixelsAsFromItsOwnTexture) {
         Ref<Sprite> keepNeighbour = Sprite::create("neighbour.png");  // shares the page
         Frame fromPage = drawOnly(dress(onPage));
         ASSERT_EQ(onPage->texture()->state(), Texture::State::Placed) << c.name;
-        EXPECT_NE(onPage->texture()->sheet(), onPage->texture()) << c.name;
+        EXPECT_NE(onPage->texture()->page(), onPage->texture()) << c.name;
 
         std::string error;
-        SDL_Surface* own = decodeFramedPicture((folder_ / "gradient.png").string(), 0, error);
+        SDL_Surface* own = decodeFramedPicture((folder_ / "gradient.png").string(), 0, 4096, error);
         ASSERT_TRUE(own) << error;
         Frame fromOwn = drawOnly(dress(makeRef<Sprite>(makeRef<Texture>("own", 49, 37, own))));
 
@@ -86,49 +86,67 @@ TEST_F(RenderAtlasTest, NoColourBleedsInFromANeighbourOnThePage) {
     red->setRotation(10);
     stage()->addChild(red.get());
     drawFrame();
-    ASSERT_EQ(red->texture()->sheet(), blue->texture()->sheet()) << "both on one page";
+    ASSERT_EQ(red->texture()->page(), blue->texture()->page()) << "both on one page";
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             ASSERT_EQ(pixelAt(frame_.get(), x, y).b, 0) << x << "," << y;
     EXPECT_PRED2(looksLike, at(500, 400), (Rgba{255, 0, 0, 255}));
 }
 
-TEST_F(RenderAtlasTest, APictureTooLargeForAPageHasAPageOfItsOwn) {
+// A picture larger than a page is refused from its header, once, and the rest draw as ever.
+TEST_F(RenderAtlasTest, APictureLargerThanAPageIsRefusedFromItsHeader) {
+    LogCapture logs;
     const int wide = renderer().atlas().pageSize() + 1;
-    writePicture(folder_ / "wide.png", wide, 2, [](int x, int) {
-        return x < 600 ? Rgba{0, 255, 0, 255} : Rgba{255, 0, 0, 255};
-    });
+    writePicture(folder_ / "wide.png", wide, 2, [](int, int) { return Rgba{0, 255, 0, 255}; });
     writePicture(folder_ / "small.png", 4, 4, [](int, int) { return Rgba{0, 0, 255, 255}; });
     Ref<Sprite> big = Sprite::create("wide.png");
     Ref<Sprite> small = Sprite::create("small.png");
-    big->setAnchor({0, 0});
-    big->setPosition({0, 100});
-    big->setScaleY(10);
+    EXPECT_FALSE(big->texture());
+    EXPECT_EQ(big->contentSize().width, 0) << "as a missing picture";
     small->setPosition({800, 600});
     stage()->addChild(big.get());
     stage()->addChild(small.get());
     drawFrame();
-    ASSERT_EQ(big->texture()->state(), Texture::State::Placed);
-    EXPECT_NE(big->texture()->sheet(), small->texture()->sheet());
-    EXPECT_EQ(big->texture()->sheet()->width(), wide + 2 * big->texture()->border());
-    EXPECT_PRED2(looksLike, at(300, 110), (Rgba{0, 255, 0, 255}));
-    EXPECT_PRED2(looksLike, at(700, 110), (Rgba{255, 0, 0, 255}));
     EXPECT_PRED2(looksLike, at(800, 600), (Rgba{0, 0, 255, 255}));
-    EXPECT_EQ(renderer().lastDrawCalls(), 2);
+    EXPECT_EQ(logs.countContaining("\"wide.png\""), 1);
+    EXPECT_EQ(logs.countContaining("is larger than"), 1);
 }
 
-TEST_F(RenderAtlasTest, APictureStillDecodingIsLeftOutUntilItArrives) {
+// A picture asked for while the screen shows (not declared with it) is on its page in the first
+// frame that shows it: the frame waits for it rather than show the sprite without it.
+TEST_F(RenderAtlasTest, APictureAskedForLateIsShownInItsFirstFrame) {
     writePicture(folder_ / "late.png", 32, 32, [](int, int) { return Rgba{0, 255, 0, 255}; });
-    renderer().drawFrame();  // only a renderer's first frame waits for its pictures
+    renderer().drawFrame();
+    const int waitedBefore = renderer().framesThatWaited();
     Ref<Sprite> late = Sprite::create("late.png");
     late->setPosition({200, 200});
     stage()->addChild(late.get());
-    renderer().drawFrame();  // the picture is not decoded yet: the frame goes on without it
-    EXPECT_EQ(late->texture()->state(), Texture::State::Loading);
-    EXPECT_EQ(renderer().lastDrawCalls(), 0);
-    EXPECT_EQ(late->contentSize().width, 32) << "its size is known all along";
+    EXPECT_EQ(late->contentSize().width, 32);
     drawFrame();
     EXPECT_PRED2(looksLike, at(200, 200), (Rgba{0, 255, 0, 255}));
+    EXPECT_TRUE(late->texture()->isDrawable());
+    EXPECT_LE(renderer().framesThatWaited(), waitedBefore + 1);
+}
+
+// A sprite swapped to a picture not yet on its page goes on drawing the old one.
+TEST_F(RenderAtlasTest, ASwappedSpriteShowsItsOldPictureUntilTheNewOneIsOnItsPage) {
+    writePicture(folder_ / "on.png", 20, 20, [](int, int) { return Rgba{0, 255, 0, 255}; });
+    writePicture(folder_ / "off.png", 20, 20, [](int, int) { return Rgba{255, 0, 0, 255}; });
+    Ref<Sprite> button = Sprite::create("on.png");
+    button->setPosition({300, 300});
+    stage()->addChild(button.get());
+    drawFrame();
+    ASSERT_TRUE(button->texture()->isDrawable());
+    const Texture* on = button->texture();
+    button->setTexture("off.png");
+    ASSERT_FALSE(button->texture()->isDrawable()) << "decoded, not yet on a page";
+    DrawList list;
+    collectDrawList(*stage(), list, director().canvasSize(), kWidth, kHeight);
+    EXPECT_EQ(list.waitingPictures(), 0) << "the sprite still draws a picture";
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, on->page()) << "the old one";
+    drawFrame();
+    EXPECT_PRED2(looksLike, at(300, 300), (Rgba{255, 0, 0, 255})) << "then the new one";
 }
 
 }  // namespace

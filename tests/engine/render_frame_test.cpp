@@ -1,5 +1,5 @@
 // Headless frames probed at chosen pixels: what the player would see.
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "render_fixture.h"
@@ -128,7 +128,7 @@ TEST_F(RenderFrameTest, SmallerCanvasIsStretchedToTheWindow) {
 }
 
 TEST_F(RenderFrameTest, DrawCallsAreTextureChangesInDrawingOrder) {
-    // Pictures from files share an atlas page; a picture made on the spot has its own texture.
+    // Pictures from files share a page; a picture made on the spot has its own texture.
     writePicture(folder_ / "other.png", 8, 8, [](int, int) { return kGreen; });
     struct Case {
         const char* name;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -104,10 +104,8 @@ TEST_F(RenderUnchangedFrameTest, APictureArrivingIsPresentedOnceItIsOnItsPage) {
     Ref<Sprite> late = Sprite::create("late.png");
     late->setPosition(600, 300);
     stage()->addChild(late.get());
-    ASSERT_EQ(late->texture()->state(), Texture::State::Loading);
-    EXPECT_EQ(presentsOfNextFrame(), 0) << "nothing of the new sprite can be seen yet";
-    director().textures().finishDecoding();
-    EXPECT_EQ(presentsOfNextFrame(), 1) << "the picture went up to its page";
+    ASSERT_EQ(late->texture()->state(), Texture::State::Decoded);
+    EXPECT_EQ(presentsOfNextFrame(), 1) << "the picture went up to its page in that frame";
     ASSERT_TRUE(late->texture()->isDrawable());
     EXPECT_EQ(presentsOfNextFrame(), 0);
 }

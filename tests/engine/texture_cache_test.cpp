@@ -1,12 +1,14 @@
-// The texture cache: a picture's size at once and its pixels from a worker; missing, broken and
-// overridden files as the game has always seen them; pictures nothing uses let go.
-#include "engine/core/texture_cache.h"
+// The texture cache: a picture asked for comes decoded, declared ones decode on the job pool;
+// missing, broken, refused and overridden files as the game has always seen them; pictures
+// nothing uses let go, declared ones kept.
+#include "engine/pictures/texture_cache.h"
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/services/job_pool.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -29,6 +31,15 @@ protected:
         fs::remove_all(assets_);
     }
     TextureCache& cache() { return director().textures(); }
+    // A PNG signature and a header that declares w x h, and nothing after it.
+    void writeHeaderOnly(const fs::path& file, uint32_t w, uint32_t h) {
+        std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(char(v >> shift));
+        bytes += std::string("\x08\x06\0\0\0", 5);
+        bytes.resize(100, '\0');
+        writeBytes(file, bytes);
+    }
     void writeBytes(const fs::path& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;
     }
@@ -41,7 +52,7 @@ protected:
     LogCapture logs_;
 };
 
-TEST_F(TextureCacheTest, SizeAtOnceAndFramedPremultipliedPixelsOnceDecoded) {
+TEST_F(TextureCacheTest, APictureComesDecodedWithItsSizeAndFramedPremultipliedPixels) {
     // Left column opaque red, the rest half-transparent white.
     writePicture(assets_ / "p.png", 5, 3, [](int x, int) {
         return x == 0 ? Rgba{255, 0, 0, 255} : Rgba{255, 255, 255, 128};
@@ -50,10 +61,8 @@ TEST_F(TextureCacheTest, SizeAtOnceAndFramedPremultipliedPixelsOnceDecoded) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->width(), 5);
     EXPECT_EQ(t->height(), 3);
-    EXPECT_EQ(t->state(), Texture::State::Loading) << "pixels arrive at a frame, never at once";
-    EXPECT_FALSE(t->isDrawable());
-    cache().finishDecoding();
-    ASSERT_EQ(t->state(), Texture::State::Decoded);
+    ASSERT_EQ(t->state(), Texture::State::Decoded) << "its size is that of its pixels";
+    EXPECT_FALSE(t->isDrawable()) << "not on a page yet";
     SDL_Surface* framed = t->pixels();
     const int b = t->border();
     ASSERT_GT(b, 0);
@@ -70,27 +79,48 @@ TEST_F(TextureCacheTest, SizeAtOnceAndFramedPremultipliedPixelsOnceDecoded) {
     EXPECT_TRUE(logs_.lines().empty());
 }
 
-TEST_F(TextureCacheTest, MissingAndBrokenFilesGiveNoTextureAndOneLogLineEach) {
-    writePicture(assets_ / "good.png", 8, 8, [](int, int) { return Rgba{0, 0, 255, 255}; });
+// Every file that cannot give a picture gives what a missing one gives: no texture (an empty
+// sprite, size 0, never picked), one log line naming it, however often it is asked for or
+// declared. A header larger than the largest picture is refused before anything is decoded.
+TEST_F(TextureCacheTest, BadFilesGiveNoTextureAndOneLogLineEach) {
+    writePicture(assets_ / "good.png", 40, 30, [](int x, int y) {
+        return Rgba{x * 6, y * 8, 255, 255};
+    });
     const std::string good = bytesOf(assets_ / "good.png");
-    writeBytes(assets_ / "truncated.png", good.substr(0, 16));
+    writeBytes(assets_ / "short.png", good.substr(0, 16));
+    writeBytes(assets_ / "cut.png", good.substr(0, std::min<size_t>(300, good.size() - 20)));
     writeBytes(assets_ / "garbage.png", std::string(200, 'x'));
-    // A sound PNG header but a body cut short: its size is known, its pixels never come.
-    writeBytes(assets_ / "cut.png", good.substr(0, good.size() / 2));
-    for (const char* name : {"missing.png", "truncated.png", "garbage.png"}) {
-        EXPECT_FALSE(cache().get(name)) << name;
-        EXPECT_FALSE(cache().get(name)) << name << " asked again";
-        EXPECT_EQ(logs_.countContaining(std::string("\"") + name + "\""), 1) << name;
+    writeHeaderOnly(assets_ / "huge.png", 60000, 60000);
+    writeHeaderOnly(assets_ / "wide.png", 16384, 16384);
+    writePicture(assets_ / "real_wide.png", TextureCache::kLargestPicture + 1, 1, [](int, int) {
+        return Rgba{1, 2, 3, 255};
+    });
+    struct Case {
+        const char* name;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"missing.png", "file not found"},
+        {"short.png", "\"short.png\": not a PNG picture"},
+        {"cut.png", "\"cut.png\": "},
+        {"garbage.png", "\"garbage.png\": not a PNG picture"},
+        {"huge.png", "60000x60000 is larger than 4096x4096"},
+        {"wide.png", "16384x16384 is larger than 4096x4096"},
+        {"real_wide.png", "4097x1 is larger than 4096x4096"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> list = {c.name};
+        cache().declare(list);
+        cache().finishDecoding();
+        EXPECT_FALSE(cache().get(c.name)) << c.name;
+        EXPECT_FALSE(cache().get(c.name)) << c.name << " asked again";
+        cache().declare(list);
+        cache().finishDecoding();
+        EXPECT_EQ(logs_.countContaining(std::string("\"") + c.name + "\""), 1) << c.name;
+        EXPECT_EQ(logs_.countContaining(c.says), 1) << c.name;
     }
     EXPECT_TRUE(logs_.contains("Cannot load picture \"missing.png\": file not found"));
-    Ref<Texture> cut = cache().get("cut.png");
-    ASSERT_TRUE(cut);
-    EXPECT_EQ(cut->width(), 8);
-    cache().finishDecoding();
-    EXPECT_EQ(cut->state(), Texture::State::Failed);
-    EXPECT_FALSE(cut->isDrawable());
-    cache().get("cut.png");
-    EXPECT_EQ(logs_.countContaining("\"cut.png\""), 1);
+    EXPECT_TRUE(cache().get("good.png")) << "the good file beside them";
 }
 
 TEST_F(TextureCacheTest, AnOverrideFolderWins) {
@@ -100,68 +130,98 @@ TEST_F(TextureCacheTest, AnOverrideFolderWins) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->width(), 3);
     EXPECT_EQ(t->height(), 2);
-    cache().finishDecoding();
     ASSERT_EQ(t->state(), Texture::State::Decoded);
     EXPECT_PRED2(looksLike, pixelAt(t->pixels(), t->border(), t->border()), (Rgba{0, 255, 0, 255}));
 }
 
-TEST_F(TextureCacheTest, PicturesNothingUsesAreLetGoExceptThePrefetchedOnes) {
-    for (const char* name : {"held.png", "dropped.png", "ahead.png"})
+TEST_F(TextureCacheTest, PicturesNothingUsesAreLetGoExceptTheDeclaredOnes) {
+    for (const char* name : {"held.png", "dropped.png", "ahead.png", "later.png"})
         writePicture(assets_ / name, 4, 4, [](int, int) { return Rgba{9, 9, 9, 255}; });
     Ref<Texture> held = cache().get("held.png");
     cache().get("dropped.png");
-    cache().prefetch({"ahead.png", "missing.png"});
-    EXPECT_EQ(logs_.countContaining("\"missing.png\""), 1) << "a prefetched missing file";
+    const std::vector<std::string> shows = {"ahead.png", "missing.png"}, next = {"later.png"};
+    cache().declare(shows, {&next});
     cache().finishDecoding();
+    EXPECT_EQ(logs_.countContaining("\"missing.png\""), 1) << "a declared missing file";
     cache().releaseUnused();
+    EXPECT_EQ(cache().size(), 4u) << "held, ahead, later, missing (remembered); dropped let go";
     Ref<Texture> ahead = cache().get("ahead.png");
     ASSERT_TRUE(ahead);
     EXPECT_EQ(ahead->state(), Texture::State::Decoded) << "kept, decoded ahead of need";
     EXPECT_EQ(cache().get("held.png").get(), held.get());
     Ref<Texture> again = cache().get("dropped.png");
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->state(), Texture::State::Loading) << "let go, so loaded anew";
-    // Each queued picture once: a let-go one left the upload queue with its cache entry.
-    EXPECT_EQ(cache().pendingUploads().size(), 3u);
+    EXPECT_EQ(again->state(), Texture::State::Decoded) << "let go, so loaded anew";
+    // A picture of a screen that may follow is made ready, not decoded, until it is declared.
+    EXPECT_EQ(director().jobs().pending(&cache()), 0u);
+    EXPECT_FALSE(cache().isLoading());
+    cache().declare(next);
+    EXPECT_EQ(logs_.countContaining("\"later.png\""), 0);
+    cache().finishDecoding();
+    EXPECT_EQ(cache().get("later.png")->state(), Texture::State::Decoded);
 }
 
-// Pictures found ahead are asked for without the disk: a file gone since is still known by its
-// size (its decode then fails, logged once). Missing and broken files are not found ahead, so
-// they are looked for and logged as ever, and what was found no longer holds once the folders
-// change.
-TEST_F(TextureCacheTest, PicturesFoundAheadAreAskedForWithoutTheDisk) {
-    auto blue = [](int, int) { return Rgba{0, 0, 255, 255}; };
-    writePicture(assets_ / "p.png", 6, 4, blue);
-    writePicture(assets_ / "gone.png", 5, 5, blue);
-    writeBytes(assets_ / "garbage.png", std::string(200, 'x'));
-    cache().findAhead({"p.png", "gone.png", "garbage.png", "missing.png"});
-    cache().sizes().waitUntilFound();
-    fs::remove(assets_ / "gone.png");
-
-    Ref<Texture> gone = cache().get("gone.png");
-    ASSERT_TRUE(gone) << "known by what was found, not looked for again";
-    EXPECT_EQ(gone->width(), 5);
-    cache().finishDecoding();
-    EXPECT_EQ(gone->state(), Texture::State::Failed);
-    EXPECT_EQ(logs_.countContaining("\"gone.png\""), 1);
-    for (const char* name : {"missing.png", "garbage.png"}) {
-        EXPECT_FALSE(cache().get(name)) << name;
-        EXPECT_EQ(logs_.countContaining(std::string("\"") + name + "\""), 1) << name;
+// Declared pictures are decoded on the engine's job pool and arrive at a frame: the game's
+// thread only hands them over.
+TEST_F(TextureCacheTest, DeclaredPicturesDecodeOnTheJobPoolAndArriveAtAFrame) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        names.push_back("p" + std::to_string(i) + ".png");
+        writePicture(assets_ / names.back(), 64, 64, [](int x, int y) {
+            return Rgba{x * 4, y * 4, 0, 255};
+        });
     }
+    cache().declare(names);
+    director().jobs().waitUntilIdle(&cache());
+    EXPECT_TRUE(cache().isLoading()) << "decoded, not yet handed over";
+    frames(1);
+    EXPECT_FALSE(cache().isLoading());
+    for (const std::string& name : names) {
+        Ref<Texture> t = cache().get(name);
+        ASSERT_TRUE(t) << name;
+        EXPECT_EQ(t->state(), Texture::State::Decoded) << name;
+    }
+    EXPECT_EQ(cache().newPictures().size(), names.size()) << "in the order declared, for pages";
+    EXPECT_EQ(cache().newPictures().front()->name(), names.front());
+}
 
-    writePicture(overrides_ / "p.png", 3, 2, blue);
-    director().files().addSearchPath(overrides_.string());  // the folders change
-    Ref<Texture> p = cache().get("p.png");
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->width(), 3) << "the override, looked for anew";
+// Without threads (a browser build without them) the game's thread decodes a few declared
+// pictures each frame, and asking for one decodes it there and then.
+TEST_F(TextureCacheTest, WithoutThreadsAFewDeclaredPicturesDecodeEachFrame) {
+    director().jobs().stop();
+    director().jobs().setThreads(0);
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+        names.push_back("s" + std::to_string(i) + ".png");
+        writePicture(assets_ / names.back(), 8, 8, [](int, int) { return Rgba{1, 2, 3, 255}; });
+    }
+    cache().declare(names);
+    auto decoded = [this] {
+        int n = 0;
+        for (const auto& t : cache().newPictures()) n += t->state() == Texture::State::Decoded;
+        return n;
+    };
+    EXPECT_EQ(decoded(), 0) << "nothing runs until a frame";
+    frames(1);
+    EXPECT_EQ(decoded(), 2);
+    EXPECT_EQ(cache().get(names.back())->state(), Texture::State::Decoded) << "asked for: now";
+    EXPECT_EQ(decoded(), 3);
+    frames(2);
+    EXPECT_EQ(decoded(), 6);
+    director().reset();
+    director().jobs().stop();
+    director().jobs().setThreads(JobPool::defaultThreads());
 }
 
 TEST_F(TextureCacheTest, ResetForgetsPicturesStillBeingDecoded) {
-    for (int i = 0; i < 20; ++i)
-        writePicture(assets_ / ("p" + std::to_string(i) + ".png"), 64, 64, [](int x, int y) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 20; ++i) {
+        names.push_back("p" + std::to_string(i) + ".png");
+        writePicture(assets_ / names.back(), 64, 64, [](int x, int y) {
             return Rgba{x * 4, y * 4, 0, 255};
         });
-    for (int i = 0; i < 20; ++i) cache().get("p" + std::to_string(i) + ".png");
+    }
+    cache().declare(names);
     director().reset();
     EXPECT_EQ(cache().size(), 0u);
     cache().update();  // nothing from before the reset arrives

@@ -1,19 +1,20 @@
 // Rooms and their pictures on a real (headless) renderer: every screen draws in a handful of
-// draw calls, a room opened before its pictures are decoded opens on time and is complete a few
-// frames later, a room prefetched from its table shows its pictures on its first frame, and the
-// title's pictures, asked for before the window opens, are all the title asks for.
+// draw calls, a room opened without warning still shows every picture on its first frame, a room
+// declared from its table shows its pictures on its first frame, the title's list is all the
+// title asks for, and no frame of a game played through (the sound switched off and on, every
+// room, a celebration) shows a sprite without its picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/scene/sprite.h"
 #include "game/rooms/room_pictures.h"
 #include "game/rooms/rooms.h"
 #include "game/screens/level_screen.h"
 #include "game/screens/main_screen.h"
-#include "game/screens/title_pictures.h"
+#include "game/screens/screen_pictures.h"
 #include "game_test_support.h"
 #include "shared_renderer.h"
 
@@ -80,32 +81,24 @@ TEST_F(RoomPicturesTest, EveryScreenAndRoomDrawsInAtMostEightDrawCalls) {
     }
 }
 
-TEST_F(RoomPicturesTest, ARoomOpenedBeforeItsPicturesAreDecodedIsOnTimeAndSoonComplete) {
+TEST_F(RoomPicturesTest, ARoomOpenedWithoutWarningShowsEveryPictureOnItsFirstFrame) {
     for (int level : {1, 6}) {
         director().replaceScene(createRoomScene(level).get());
         const uint64_t asked = director().frameCount();
         drawnFrames(1);
         ASSERT_TRUE(dynamic_cast<Room*>(scene()->children().front().get()));
         EXPECT_EQ(director().frameCount(), asked + 1) << "the room runs from the next frame";
-        EXPECT_GT(picturesNotDrawable(*scene()), 0) << "nothing waited for the pictures";
-        // However long the workers take, once they are done the rest is a few slices.
-        director().textures().finishDecoding();
-        int framesToComplete = 0;
-        while (picturesNotDrawable(*scene()) > 0 && framesToComplete < 60) {
-            drawnFrames(1);
-            ++framesToComplete;
-        }
-        EXPECT_LE(framesToComplete, 3) << "level " << level;
+        EXPECT_EQ(picturesNotDrawable(*scene()), 0) << "level " << level;
     }
 }
 
 TEST_F(RoomPicturesTest, TheGameGoesOnTheSameWhetherOrNotThePicturesWereReady) {
-    auto play = [this](bool prefetched) {
+    auto play = [this](bool declared) {
         director().replaceScene(MainScreen::createScene().get());
         drawnFrames(2);
         logs().clear();
-        if (prefetched) {
-            prefetchRoom(6);
+        if (declared) {
+            director().textures().declare(roomPictures(6));
             renderer_->finishPictures(director().textures());
         }
         director().replaceSceneWithFade(createRoomScene(6).get(), 1.0f);
@@ -118,11 +111,11 @@ TEST_F(RoomPicturesTest, TheGameGoesOnTheSameWhetherOrNotThePicturesWereReady) {
     EXPECT_EQ(late, ready);
 }
 
-TEST_F(RoomPicturesTest, APrefetchedRoomShowsEveryTablePictureOnItsFirstFrame) {
+TEST_F(RoomPicturesTest, ADeclaredRoomShowsEveryTablePictureOnItsFirstFrame) {
     for (int level = 1; level <= 7; ++level) {
         const std::vector<std::string> pictures = roomPictures(level);
         ASSERT_GT(pictures.size(), 10u) << level;
-        prefetchRoom(level);
+        director().textures().declare(roomPictures(level));
         director().textures().finishDecoding();
         drawnFrames(3);  // uploaded a slice a frame while the previous screen shows
         director().replaceScene(createRoomScene(level).get());
@@ -147,7 +140,7 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         Music = music;
         director().replaceScene(MainScreen::createScene().get());
         std::vector<std::string> asked;
-        for (const auto& picture : director().textures().pendingUploads())
+        for (const auto& picture : director().textures().newPictures())
             asked.push_back(picture->name());
         std::vector<std::string> known = titlePictures();
         std::sort(asked.begin(), asked.end());
@@ -158,15 +151,66 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         // Asked for ahead, they are all the title waits for: it asks for nothing more.
         director().replaceScene(engine::Scene::create().get());
         director().textures().clear();
-        prefetchTitle();
-        const size_t prefetched = director().textures().pendingUploads().size();
+        director().textures().declare(titlePictures());
+        const size_t declared = director().textures().newPictures().size();
         director().replaceScene(MainScreen::createScene().get());
-        EXPECT_EQ(director().textures().pendingUploads().size(), prefetched) << "music " << music;
+        EXPECT_EQ(director().textures().newPictures().size(), declared) << "music " << music;
         renderer_->finishPictures(director().textures());
         drawnFrames(1);
         EXPECT_EQ(picturesNotDrawable(*scene()), 0) << "music " << music;
     }
     Music = 1;
+}
+
+// Every frame of a game played through is drawn as the platform draws it, and none of them has a
+// visible sprite whose picture is not on its page (the renderer would have had to wait for it):
+// each screen declared every picture it shows, the sound button's other picture included, in
+// time for its first frame.
+TEST_F(RoomPicturesTest, NoFrameOfAGamePlayedThroughShowsASpriteWithoutItsPicture) {
+    launchGame();
+    for (int i = 0; i < 10; ++i) renderer_->drawFrame();  // the title, however long it takes
+    const int waited = renderer_->framesThatWaited();
+    int drawn = 0;
+    auto play = [&](float seconds, const char* what) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            drawnFrames(1);
+            ++drawn;
+            ASSERT_EQ(renderer_->framesThatWaited(), waited) << what << ", frame " << i;
+        }
+    };
+    auto title = [&] { return dynamic_cast<MainScreen*>(scene()->children().front().get()); };
+    play(3, "the title");
+    ASSERT_TRUE(title());
+    for (const char* what : {"the sound switched off", "the sound switched on"}) {
+        tap(centreOf(*title()->SoundButton));
+        play(1, what);
+    }
+    tap(centreOf(*title()->PlayButton));
+    play(3, "the level screen");
+    for (int level = 1; level <= 7; ++level) {
+        auto* levels = dynamic_cast<LevelScreen*>(scene()->children().front().get());
+        ASSERT_TRUE(levels) << level;
+        tap(centreOf(*levels->LevelTiles[level - 1]));
+        play(3, "a room");
+        Room* room = dynamic_cast<Room*>(scene()->children().front().get());
+        ASSERT_TRUE(room) << level;
+        if (level < 7) {
+            // Finished: the celebration, then the next room through its button.
+            const RoomContent& c = room->content();
+            room->ItemCount = static_cast<int>(c.dustbinItems.size());
+            room->BoxItemCount = static_cast<int>(c.fixItems.size());
+            room->WhiteDustCount = static_cast<int>(c.whiteDust.size());
+            room->WallDustCount = static_cast<int>(c.wallDust.size());
+            room->FloorDustCount = static_cast<int>(c.floorDust.size());
+            room->LevelComplete();
+            play(2, "the celebration");
+            tap(centreOf(*room->NextButton));
+            play(3, "the next room");
+        }
+        back();
+        play(3, "back to the level screen");
+    }
+    EXPECT_GT(drawn, 60 * 40);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "game/app/globals.h"
 #include "game/app/shared_helpers.h"
+#include "game/rooms/room.h"
 #include "game/rooms/rooms.h"
 #include "game/screens/level_screen.h"
 #include "game/screens/main_screen.h"
@@ -110,6 +111,40 @@ TEST_P(BrokenAsset, EveryScreenStillOpensAndTheLogNamesTheFileOnce) {
         << broken.name << " should be named once in the log";
     game.director().audio().setBackend(nullptr);
     engine::SoundDevice::finishClosing(game.director().jobs());
+    game.stop();
+    fs::remove_all(root);
+}
+
+// A trash picture cut after its first 300 bytes (its header whole, its pixels gone) is a
+// missing picture to the room: no size, one log line, and a tap where it lies picks nothing.
+TEST(CutPicture, IsAnEmptyItemThatIsNeverPicked) {
+    const fs::path root = fs::temp_directory_path() / ("tidy-cut-" + std::to_string(::getpid()));
+    const std::string name = "Kids_DustbinItems1.png";
+    fs::remove_all(root);
+    fs::create_directories(root / "assets");
+    std::ifstream in(fs::path(HeadlessGame::defaultAssets()) / name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 600u);
+    std::ofstream(root / "assets" / name, std::ios::binary) << bytes.substr(0, 300);
+    HeadlessGame game;
+    // The cut file's folder is searched before the pack.
+    game.start((root / "data").string(), HeadlessGame::defaultAssets());
+    game.director().files().addSearchPath((root / "assets").string());
+    ASSERT_TRUE(game.launchGame());
+    game.advance(1);
+    game.director().replaceScene(createRoomScene(1).get());
+    game.advance(2.5f);
+    auto* room = dynamic_cast<Room*>(game.director().runningScene()->children().front().get());
+    ASSERT_TRUE(room);
+    engine::Sprite* cut = room->DustbinItem[0];
+    EXPECT_FALSE(cut->texture());
+    EXPECT_EQ(cut->contentSize().width, 0);
+    EXPECT_EQ(cut->contentSize().height, 0);
+    EXPECT_FALSE(cut->boundingBox().contains(cut->position()));
+    game.tap(cut->position());
+    game.advance(0.2f);
+    EXPECT_EQ(room->SelectedDustbinItem, -1) << "nothing picked where the cut item lies";
+    EXPECT_EQ(game.logs().countContaining("\"" + name + "\""), 1);
     game.stop();
     fs::remove_all(root);
 }

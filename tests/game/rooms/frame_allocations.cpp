@@ -14,7 +14,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
-#include "engine/render/atlas_packer.h"
+#include "engine/pictures/page_packer.h"
 #include "engine/services/host_calls.h"
 #include "game/app/globals.h"
 #include "game/app/shared_helpers.h"
@@ -112,7 +112,7 @@ public:
 };
 
 // The moments of play that come once in a while (a sparkle, a button's call to the host, the
-// celebration and the next room's prefetch) go to the heap no more than idling does. Sounds
+// celebration and the next room's declaration) go to the heap no more than idling does. Sounds
 // and host calls go nowhere, so that only the game's side is counted.
 class MomentAllocations : public RoomFixture {
 protected:
@@ -205,7 +205,7 @@ TEST_P(RoomMoments, NoneInASparkleAHostCallOrTheCelebration) {
              BridgeClass::RequestFullScreenAd();
              BridgeClass::openURL();
          }},
-        {"the celebration and the next room's prefetch",
+        {"the celebration and the next room's declaration",
          [&] {
              complete(room);
              room.LevelComplete();
@@ -218,7 +218,7 @@ TEST_P(RoomMoments, NoneInASparkleAHostCallOrTheCelebration) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomMoments, ::testing::Range(1, 8));
 
-// Whichever tile is tapped, the tap (its sparkle, the room's prefetch, the redirect's timer)
+// Whichever tile is tapped, the tap (its sparkle, the room's declaration, the redirect's timer)
 // and the frames up to the room's build make nothing new.
 class LevelTileMoments : public MomentAllocations, public ::testing::WithParamInterface<int> {};
 
@@ -277,8 +277,8 @@ TEST_F(MomentAllocations, NoneWhenTheTitleOrItsPlayButtonIsTapped) {
 
 // Placing and releasing pictures on a page, as rooms come and go, does not grow its list of
 // free pieces.
-TEST(AtlasPackerAllocations, NoneWhenPicturesArePlacedAndReleased) {
-    engine::AtlasPacker packer(2048, 2048);
+TEST(PagePackerAllocations, NoneWhenPicturesArePlacedAndReleased) {
+    engine::PagePacker packer(2048, 2048);
     std::vector<engine::PackRect> placed(120);
     const long before = threadAllocations();
     for (int round = 0; round < 3; ++round) {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 #include "game/app/globals.h"
 
 using engine::Rect;

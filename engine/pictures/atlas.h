@@ -7,20 +7,20 @@
 
 #include <vector>
 
-#include "engine/core/texture.h"
-#include "engine/render/atlas_packer.h"
+#include "engine/pictures/page_packer.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 
-class AtlasPage : public Texture {
+class Page : public Texture {
 public:
-    AtlasPage(int width, int height);
+    Page(int width, int height);
     bool allocate(int w, int h, PackRect& out) { return packer_.allocate(w, h, out); }
     void regionReleased(const TextureRegion& r) override;
     int pictures() const { return packer_.used(); }
 
 private:
-    AtlasPacker packer_;
+    PagePacker packer_;
 };
 
 struct PageSize {
@@ -40,18 +40,18 @@ public:
     // larger than the GPU allows.
     // waitingArea: the pixels of this picture and of those still to be placed after it (frames
     // included), what a new page is sized for.
-    Ref<AtlasPage> place(int w, int h, int maxTexture, PackRect& at, long long waitingArea = 0);
+    Ref<Page> place(int w, int h, int maxTexture, PackRect& at, long long waitingArea = 0);
     // The size of a new shared page for pictures of waitingArea pixels, the largest w x h.
     PageSize pageFor(int w, int h, long long waitingArea) const;
     // An empty shared page of the largest size, for the screens to come.
-    Ref<AtlasPage> addSparePage();
+    Ref<Page> addSparePage();
     // Lets go of empty pages except the largest, kept for the next screen.
     void dropEmptyPages();
-    const std::vector<Ref<AtlasPage>>& pages() const { return pages_; }
+    const std::vector<Ref<Page>>& pages() const { return pages_; }
 
 private:
     int pageSize_;
-    std::vector<Ref<AtlasPage>> pages_;
+    std::vector<Ref<Page>> pages_;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/core/picture_file.h"
+#include "engine/pictures/picture_file.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -73,10 +73,26 @@ bool readPngSize(const std::string& path, int& width, int& height) {
     return true;
 }
 
-SDL_Surface* decodeFramedPicture(const std::string& path, int border, std::string& error) {
+SDL_Surface* decodeFramedPicture(const std::string& path, int border, int largestSide,
+                                 std::string& error) {
+    int w = 0, h = 0;
+    if (!readPngSize(path, w, h)) {
+        error = "not a PNG picture";
+        return nullptr;
+    }
+    if (w > largestSide || h > largestSide) {
+        error = std::to_string(w) + "x" + std::to_string(h) + " is larger than " +
+                std::to_string(largestSide) + "x" + std::to_string(largestSide);
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         error = IMG_GetError();
+        return nullptr;
+    }
+    if (loaded->w != w || loaded->h != h) {
+        SDL_FreeSurface(loaded);
+        error = "it changed while it was read";
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,4 +1,4 @@
-#include "engine/render/png_file.h"
+#include "engine/pictures/png_file.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "engine/core/texture.h"
+#include "engine/pictures/texture.h"
 
 #include <SDL.h>
 
@@ -7,15 +7,14 @@ namespace engine {
 Texture::Texture(std::string name, int width, int height, SDL_Surface* pixels)
     : name_(std::move(name)), width_(width), height_(height), pixels_(pixels) {}
 
-Ref<Texture> Texture::loading(std::string name, int width, int height) {
-    Ref<Texture> t = makeRef<Texture>(std::move(name), width, height, nullptr);
+Ref<Texture> Texture::loading(std::string name) {
+    Ref<Texture> t = makeRef<Texture>(std::move(name), 0, 0, nullptr);
     t->state_ = State::Loading;
     return t;
 }
 
 Texture::~Texture() {
-    if (sheet_) sheet_->regionReleased(region_);
-    if (gpu && destroyGpu) destroyGpu(gpu);
+    if (page_) page_->regionReleased(region_);
     releasePixels();
 }
 
@@ -28,7 +27,8 @@ void Texture::setDecoded(SDL_Surface* framed, int border) {
     releasePixels();
     pixels_ = framed;
     border_ = border;
-    uploadedRows = 0;
+    width_ = framed->w - 2 * border;
+    height_ = framed->h - 2 * border;
     state_ = State::Decoded;
 }
 
@@ -38,7 +38,7 @@ void Texture::setFailed() {
 }
 
 void Texture::place(Ref<Texture> page, const TextureRegion& region) {
-    sheet_ = std::move(page);
+    page_ = std::move(page);
     region_ = region;
 }
 

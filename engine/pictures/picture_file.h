@@ -12,8 +12,10 @@ namespace engine {
 // False when the file is not a PNG with a readable header.
 bool readPngSize(const std::string& path, int& width, int& height);
 
-// The picture with `border` pixels of edge copies on each side, or null with SDL's reason in
-// error.
-SDL_Surface* decodeFramedPicture(const std::string& path, int border, std::string& error);
+// The PNG at path with `border` pixels of edge copies on each side, or null with the reason in
+// error. Its header is read first: a file that is not a PNG, or a picture wider or higher than
+// largestSide, is refused before anything is decoded.
+SDL_Surface* decodeFramedPicture(const std::string& path, int border, int largestSide,
+                                 std::string& error);
 
 }  // namespace engine

@@ -12,10 +12,10 @@ struct PackRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-class AtlasPacker {
+class PagePacker {
 public:
-    explicit AtlasPacker(int size) : AtlasPacker(size, size) {}
-    AtlasPacker(int width, int height);
+    explicit PagePacker(int size) : PagePacker(size, size) {}
+    PagePacker(int width, int height);
     // False when no free rectangle can hold width x height.
     bool allocate(int width, int height, PackRect& out);
     void release(const PackRect& rect);

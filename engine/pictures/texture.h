@@ -1,6 +1,7 @@
-// A picture: its size in pixels and where the renderer finds it. A picture made on the spot is
-// drawn from a texture of its own; one loaded by the cache arrives later, decoded on a worker,
-// and is drawn from a sub-rectangle of a shared page once the renderer has put it there.
+// A picture: its size in pixels and where on a page it is drawn from. A picture made on the spot
+// is drawn from a texture of its own; one from a file arrives decoded from the cache and is drawn
+// from a rectangle of a shared page once the renderer has put it there. What the GPU holds (the
+// page's texture, the rows sent so far) is the renderer's, not the picture's.
 #pragma once
 
 #include <string>
@@ -21,7 +22,7 @@ class Texture : public RefCounted {
 public:
     enum class State {
         Own,      // its own texture, uploaded when first drawn (pixels given at construction)
-        Loading,  // size known, pixels still being decoded
+        Loading,  // made ahead by the cache, pixels still being decoded
         Decoded,  // pixels (with a border, see border()) waiting to go on a page
         Placed,   // on its page: drawable
         Failed,   // could not be decoded or uploaded: draws nothing
@@ -29,8 +30,8 @@ public:
 
     // A picture of its own; pixels are RGBA with premultiplied alpha, or null.
     Texture(std::string name, int width, int height, SDL_Surface* pixels);
-    // A picture the cache is still decoding.
-    static Ref<Texture> loading(std::string name, int width, int height);
+    // A picture the cache will decode; its size comes with its pixels.
+    static Ref<Texture> loading(std::string name);
     ~Texture() override;
 
     const std::string& name() const { return name_; }
@@ -39,7 +40,7 @@ public:
     SDL_Surface* pixels() const { return pixels_; }
     void releasePixels();
     State state() const { return state_; }
-    // Whether a quad with this picture can be drawn now; one still loading is left out.
+    // Whether a quad with this picture can be drawn now.
     bool isDrawable() const { return state_ == State::Own || state_ == State::Placed; }
 
     // Decoded pixels arrived: the picture framed by `border` pixels of its own edge.
@@ -48,7 +49,7 @@ public:
     void setFailed();
 
     // What a draw batch binds: the page for a placed picture, else the picture itself.
-    const Texture* sheet() const { return sheet_ ? sheet_.get() : this; }
+    const Texture* page() const { return page_ ? page_.get() : this; }
     const TextureRegion& region() const { return region_; }
     // The renderer gave the picture a place on a page (the page is told when the picture
     // goes); it becomes drawable once all its rows are there.
@@ -57,20 +58,13 @@ public:
     // A page hears that a picture on it is gone.
     virtual void regionReleased(const TextureRegion&) {}
 
-    // Rows of the framed pixels already sent to the page (uploads go in slices).
-    int uploadedRows = 0;
-
-    // Backend slot: the renderer stores its texture here and how to free it.
-    void* gpu = nullptr;
-    void (*destroyGpu)(void*) = nullptr;
-
 private:
     std::string name_;
     int width_, height_;
     SDL_Surface* pixels_;
     State state_ = State::Own;
     int border_ = 0;
-    Ref<Texture> sheet_;
+    Ref<Texture> page_;
     TextureRegion region_;
 };
 

@@ -1,19 +1,18 @@
-#include "engine/render/atlas_packer.h"
+#include "engine/pictures/page_packer.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace engine {
 
-AtlasPacker::AtlasPacker(int width, int height)
-    : width_(width), height_(height) {
+PagePacker::PagePacker(int width, int height) : width_(width), height_(height) {
     // Splits and releases add pieces one at a time; room for many, so that placing or
     // releasing a picture in play does not grow the list.
     free_.reserve(kFreeRoom);
     free_.push_back({0, 0, width, height});
 }
 
-bool AtlasPacker::allocate(int w, int h, PackRect& out) {
+bool PagePacker::allocate(int w, int h, PackRect& out) {
     if (w <= 0 || h <= 0) return false;
     int best = -1, bestWaste = INT_MAX;
     for (int i = 0; i < static_cast<int>(free_.size()); ++i) {
@@ -39,7 +38,7 @@ bool AtlasPacker::allocate(int w, int h, PackRect& out) {
     return true;
 }
 
-void AtlasPacker::release(const PackRect& rect) {
+void PagePacker::release(const PackRect& rect) {
     if (used_ == 0) return;
     if (--used_ == 0) {
         free_.assign(1, {0, 0, width_, height_});  // empty again: no fragments left
@@ -50,7 +49,7 @@ void AtlasPacker::release(const PackRect& rect) {
 }
 
 // Joins free rectangles that share a whole edge until none do.
-void AtlasPacker::mergeFree() {
+void PagePacker::mergeFree() {
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < free_.size() && !merged; ++i)

@@ -1,13 +1,13 @@
-#include "engine/render/atlas.h"
+#include "engine/pictures/atlas.h"
 
 #include <algorithm>
 
 namespace engine {
 
-AtlasPage::AtlasPage(int width, int height)
-    : Texture("atlas page", width, height, nullptr), packer_(width, height) {}
+Page::Page(int width, int height)
+    : Texture("page", width, height, nullptr), packer_(width, height) {}
 
-void AtlasPage::regionReleased(const TextureRegion& r) {
+void Page::regionReleased(const TextureRegion& r) {
     packer_.release({r.x, r.y, r.width, r.height});
 }
 
@@ -26,39 +26,39 @@ PageSize Atlas::pageFor(int w, int h, long long waitingArea) const {
     return size;
 }
 
-Ref<AtlasPage> Atlas::place(int w, int h, int maxTexture, PackRect& at, long long waitingArea) {
+Ref<Page> Atlas::place(int w, int h, int maxTexture, PackRect& at, long long waitingArea) {
     if (w > pageSize_ || h > pageSize_) {
         if (w > maxTexture || h > maxTexture) return nullptr;
-        Ref<AtlasPage> own = makeRef<AtlasPage>(w, h);  // not shared: never in pages_
+        Ref<Page> own = makeRef<Page>(w, h);  // not shared: never in pages_
         own->allocate(w, h, at);
         return own;
     }
     const PageSize size = pageFor(w, h, waitingArea);
     // An empty page kept for the next screen but too small for it is made again at the size
     // needed, so that the screen's pictures share one page.
-    std::erase_if(pages_, [size](const Ref<AtlasPage>& page) {
+    std::erase_if(pages_, [size](const Ref<Page>& page) {
         return page->pictures() == 0 &&
                1LL * page->width() * page->height() < 1LL * size.width * size.height;
     });
-    for (const Ref<AtlasPage>& page : pages_)
+    for (const Ref<Page>& page : pages_)
         if (page->allocate(w, h, at)) return page;
-    pages_.push_back(makeRef<AtlasPage>(size.width, size.height));
+    pages_.push_back(makeRef<Page>(size.width, size.height));
     pages_.back()->allocate(w, h, at);
     return pages_.back();
 }
 
-Ref<AtlasPage> Atlas::addSparePage() {
-    pages_.push_back(makeRef<AtlasPage>(pageSize_, pageSize_));
+Ref<Page> Atlas::addSparePage() {
+    pages_.push_back(makeRef<Page>(pageSize_, pageSize_));
     return pages_.back();
 }
 
 void Atlas::dropEmptyPages() {
-    const AtlasPage* kept = nullptr;
-    for (const Ref<AtlasPage>& page : pages_)
+    const Page* kept = nullptr;
+    for (const Ref<Page>& page : pages_)
         if (page->pictures() == 0 &&
             (!kept || 1LL * page->width() * page->height() > 1LL * kept->width() * kept->height()))
             kept = page.get();
-    std::erase_if(pages_, [kept](const Ref<AtlasPage>& page) {
+    std::erase_if(pages_, [kept](const Ref<Page>& page) {
         return page->pictures() == 0 && page.get() != kept;
     });
 }

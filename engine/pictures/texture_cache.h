@@ -1,0 +1,101 @@
+// Pictures by file name, one entry each: the texture sprites draw and where it stands (made
+// ahead, being decoded, decoded, failed), with nothing about it kept anywhere else.
+//
+// The one way to ask ahead: a screen or room declares the pictures it may show (every one its
+// sprites may swap to included) when it is built and when a tap leads to it, with the lists of the
+// screens it may lead to. Declared pictures are decoded on the engine's job pool and kept while
+// they are declared; the lists that may follow get their entries made at once, so that declaring
+// one of them later, in the frame of a tap, goes to neither the heap nor the disk.
+//
+// get() by name, for sprites, gives a decoded picture: one still being decoded is hurried (it was
+// declared ahead, so it is seldom still at it), one never declared is decoded there and then. A
+// picture that is missing, is not a PNG, is larger than largestPicture() (refused from its
+// header, before any decoding) or cannot be decoded is logged once, with its name, and gives no
+// texture: an empty sprite, never a crash.
+#pragma once
+
+#include <atomic>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/pictures/texture.h"
+
+namespace engine {
+
+class FileLocator;
+class JobPool;
+
+class TextureCache {
+public:
+    // Border of edge copies around every decoded picture.
+    static constexpr int kBorder = 2;
+    // The largest side of a picture, whatever the GPU could hold: a page of 4096x4096 RGBA is
+    // 64 MB, and no picture of the game comes near it.
+    static constexpr int kLargestPicture = 4096;
+
+    TextureCache(const FileLocator& files, JobPool& jobs) : files_(files), jobs_(jobs) {}
+    ~TextureCache();  // cancels its decodes
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // What a screen may show, decoded ahead and kept until the next declaration; and the lists
+    // of the screens it may lead to, made ready for a later declaration.
+    void declare(const std::vector<std::string>& shows,
+                 std::initializer_list<const std::vector<std::string>*> mayFollow = {});
+    Ref<Texture> get(const std::string& name);
+    void add(const std::string& name, Ref<Texture> texture);
+
+    // Pictures wider or higher than this are refused (the renderer's largest page).
+    void setLargestPicture(int side);
+    int largestPicture() const { return largest_; }
+
+    // Game's thread, once a frame: hands decoded pixels to their pictures.
+    void update();
+    // Waits until every picture asked for is decoded and handed over.
+    void finishDecoding();
+    // Whether a picture asked for is still being decoded.
+    bool isLoading() const;
+    // Forgets the pictures nothing uses any more, except the declared ones.
+    void releaseUnused();
+    void clear();
+    size_t size() const { return entries_.size(); }
+
+    // The renderer takes the pictures asked for since it last did, in the order they were asked
+    // for (still decoding ones included), for their places on pages.
+    void takeNewPictures(std::vector<Ref<Texture>>& into);
+    const std::vector<Ref<Texture>>& newPictures() const { return newPictures_; }
+
+private:
+    struct Entry {
+        std::string name;
+        Ref<Texture> texture;  // null once it failed
+        enum class Step { Idle, Decoding, Done, Failed } step = Step::Idle;
+        unsigned declaredIn = 0, expectedIn = 0;  // declarations that name it
+        // Given to the decode and written by it; read once `finished` is set.
+        std::shared_ptr<const FileLocator> folders;
+        int largest = kLargestPicture;
+        SDL_Surface* decoded = nullptr;
+        std::string error;
+        std::atomic<bool> finished{false};
+
+        static void decode(void* entry);  // on the pool
+    };
+
+    Entry& entry(const std::string& name);
+    void start(Entry& e, bool urgent);
+    void deliver(Entry& e);
+    void dropUndecoded(Entry& e);
+
+    const FileLocator& files_;
+    JobPool& jobs_;
+    std::shared_ptr<const FileLocator> folders_;  // a copy the decodes read
+    int largest_ = kLargestPicture;
+    unsigned declaration_ = 0;
+    std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+    std::vector<Ref<Texture>> newPictures_;
+};
+
+}  // namespace engine
