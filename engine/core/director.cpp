@@ -4,7 +4,8 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // see action.cpp: float frame times summed up
-constexpr int kSerialJobsPerFrame = 2;
+// Two pictures and a sound a frame, so no frame without threads decodes for long.
+constexpr int kSerialJobsPerFrame = 3;
 }  // namespace
 
 Director& Director::instance() {
@@ -112,10 +113,10 @@ void Director::applyPendingScene() {
 
 void Director::tick(float dt) {
     if (ended_) return;
-    // Without threads the game's thread runs a few jobs a frame (decoding pictures, say).
+    // Without threads the game's thread runs a few jobs a frame (decoding pictures, reading
+    // sounds ahead).
     jobs_.runSerial(kSerialJobsPerFrame);
     textures_.update();  // pictures decoded since the last frame
-    jobs_.runSerial(2);  // without threads: a few jobs a frame (sounds read ahead, say)
     applyPendingScene();
     ++frames_;
     if (!paused_) {
