@@ -203,10 +203,10 @@ TEST_F(TextureCacheTest, WithoutThreadsAFewDeclaredPicturesDecodeEachFrame) {
     };
     EXPECT_EQ(decoded(), 0) << "nothing runs until a frame";
     frames(1);
-    EXPECT_EQ(decoded(), 2);
+    EXPECT_EQ(decoded(), 3) << "three jobs a frame";
     EXPECT_EQ(cache().get(names.back())->state(), Texture::State::Decoded) << "asked for: now";
-    EXPECT_EQ(decoded(), 3);
-    frames(2);
+    EXPECT_EQ(decoded(), 4);
+    frames(1);
     EXPECT_EQ(decoded(), 6);
     director().reset();
     director().jobs().stop();
