@@ -41,7 +41,13 @@ export class GamePage {
   async resize(viewport) {
     this.viewport = viewport;
     await this.page.setViewportSize(viewport);
-    await this.page.waitForFunction(({ width, height }) => innerWidth === width && innerHeight === height, viewport);
+    // The page places the canvas on the window's resize event, which may come a moment after
+    // the new size: wait for the canvas of the new size's largest 5:3 area.
+    await this.page.waitForFunction(({ width, height }) => {
+      if (innerWidth !== width || innerHeight !== height) return false;
+      const k = Math.floor(Math.min(width / 5, height / 3));
+      return document.getElementById('canvas').getBoundingClientRect().width === 5 * k;
+    }, viewport);
     return this.readArea();
   }
 
