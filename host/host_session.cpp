@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/application.h"
@@ -75,11 +74,6 @@ bool launch(SessionOptions& options, std::string& error) {
         return false;
     }
     if (!checkAssetFolders(options.assetDirs, error)) return false;
-    if (options.platform.headless) {
-        // Before any thread starts (the title's pictures decode on threads): SDL reads these.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
 
     engine::Director& director = engine::Director::instance();
     director.reset();

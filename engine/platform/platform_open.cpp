@@ -56,8 +56,10 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         return nullptr;
     }
     if (options.headless) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);  // headless never uses a sound device
+        // No screen and no sound device, whatever the environment asks for; set before SDL
+        // starts and before the sound device's opening job can read them.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     if (!options.headless && displayMissing(error)) return nullptr;
     // The sound device opens as a job of the pool (it starts the audio subsystem itself), while
@@ -73,32 +75,28 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
     JobPool& jobs = Director::instance().jobs();
     std::unique_ptr<SoundDevice> sound;
     if (options.sound) sound = std::make_unique<SoundDevice>(jobs);
+    // What opened so far closes again: the device's closing is a job to wait for before SDL goes.
+    auto giveUp = [&](const char* what, SDL_Window* window = nullptr) {
+        error = sdlError(what);
+        if (window) SDL_DestroyWindow(window);
+        sound.reset();
+        SoundDevice::finishClosing(jobs);
+        SDL_Quit();
+        return nullptr;
+    };
     const Uint32 windowFlags = SDL_WINDOW_RESIZABLE |
                                (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) |
                                (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, windowFlags);
-    if (!window) {
-        error = sdlError("cannot open a window");
-        sound.reset();
-        SoundDevice::finishClosing(jobs);
-        SDL_Quit();
-        return nullptr;
-    }
+    if (!window) return giveUp("cannot open a window");
     SDL_SetWindowMinimumSize(window, 256, 192);  // the player may resize it, never to nothing
     // Never SDL's software renderer: it is far too slow for a frame of the game.
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (!options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, rendererFlags);
-    if (!sdlRenderer) {
-        error = sdlError("cannot create an accelerated renderer");
-        SDL_DestroyWindow(window);
-        sound.reset();
-        SoundDevice::finishClosing(jobs);
-        SDL_Quit();
-        return nullptr;
-    }
+    if (!sdlRenderer) return giveUp("cannot create an accelerated renderer", window);
     auto platform = std::make_unique<SdlPlatform>(
         window, std::make_unique<Renderer>(sdlRenderer),
         Size(static_cast<float>(options.width), static_cast<float>(options.height)),
