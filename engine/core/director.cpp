@@ -113,9 +113,6 @@ void Director::applyPendingScene() {
 
 void Director::tick(float dt) {
     if (ended_) return;
-    // Without threads the game's thread runs a few jobs a frame (decoding pictures, reading
-    // sounds ahead).
-    jobs_.runSerial(kSerialJobsPerFrame);
     textures_.update();  // pictures decoded since the last frame
     applyPendingScene();
     ++frames_;
@@ -132,6 +129,10 @@ void Director::tick(float dt) {
         ended_ = true;
         releaseAll();
     }
+}
+
+void Director::runQueuedJobs() {
+    if (jobs_.runSerial(kSerialJobsPerFrame) > 0) textures_.update();
 }
 
 Scene* Director::sceneToDraw() const {

@@ -55,6 +55,9 @@ public:
     // --- time ---
     // One frame: apply a pending scene change, then advance actions, timers and the fade.
     void tick(float dt);
+    // Without threads, after a frame is drawn: a few queued jobs (decoding pictures, reading
+    // sounds) run on the game's thread, so no frame waits for them before it is shown.
+    void runQueuedJobs();
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }

@@ -10,23 +10,10 @@ namespace engine {
 
 namespace {
 
-// Premultiplied alpha keeps soft edges free of dark fringes when pictures are scaled.
-void premultiply(SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            uint8_t* p = row + x * 4;
-            const unsigned a = p[3];
-            p[0] = static_cast<uint8_t>(p[0] * a / 255);
-            p[1] = static_cast<uint8_t>(p[1] * a / 255);
-            p[2] = static_cast<uint8_t>(p[2] * a / 255);
-        }
-    }
-}
-
-// Copies src into the middle of a surface `border` pixels larger on each side and repeats the
-// outermost rows and columns into the frame.
-SDL_Surface* framed(const SDL_Surface* src, int border) {
+// Copies src's RGBA pixels with their alpha premultiplied (soft edges then stay free of dark
+// fringes when pictures are scaled) into the middle of a surface `border` pixels larger on each
+// side, and repeats the outermost rows and columns into the frame.
+SDL_Surface* framedPremultiplied(const SDL_Surface* src, int border) {
     const int w = src->w, h = src->h;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * border, h + 2 * border, 32,
                                                       SDL_PIXELFORMAT_RGBA32);
@@ -34,8 +21,15 @@ SDL_Surface* framed(const SDL_Surface* src, int border) {
     auto row = [out](int y) { return static_cast<uint8_t*>(out->pixels) + y * out->pitch; };
     for (int y = 0; y < h; ++y) {
         uint8_t* dst = row(y + border);
-        std::memcpy(dst + border * 4, static_cast<const uint8_t*>(src->pixels) + y * src->pitch,
-                    static_cast<size_t>(w) * 4);
+        const auto* from = static_cast<const uint8_t*>(src->pixels) + y * src->pitch;
+        uint8_t* to = dst + border * 4;
+        for (int x = 0; x < w; ++x, from += 4, to += 4) {
+            const unsigned a = from[3];
+            to[0] = static_cast<uint8_t>(from[0] * a / 255);
+            to[1] = static_cast<uint8_t>(from[1] * a / 255);
+            to[2] = static_cast<uint8_t>(from[2] * a / 255);
+            to[3] = static_cast<uint8_t>(a);
+        }
         for (int k = 0; k < border; ++k) {
             std::memcpy(dst + k * 4, dst + border * 4, 4);
             std::memcpy(dst + (border + w + k) * 4, dst + (border + w - 1) * 4, 4);
@@ -95,15 +89,18 @@ SDL_Surface* decodeFramedPicture(const std::string& path, int border, int larges
         error = "it changed while it was read";
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = SDL_GetError();
-        return nullptr;
+    // Most PNGs decode to RGBA already; the others (RGB, grey, a palette) are converted first.
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(loaded)) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        loaded = rgba;
     }
-    premultiply(rgba);
-    SDL_Surface* out = framed(rgba, border);
-    SDL_FreeSurface(rgba);
+    SDL_Surface* out = framedPremultiplied(loaded, border);
+    SDL_FreeSurface(loaded);
     if (!out) error = SDL_GetError();
     return out;
 }

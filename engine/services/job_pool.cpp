@@ -176,14 +176,16 @@ void JobPool::waitUntilIdle(const void* owner) {
     }
 }
 
-void JobPool::runSerial(int budget) {
+int JobPool::runSerial(int budget) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!workers_.empty()) return;
-    for (int i = 0; i < budget && !queue_.empty(); ++i) {
+    if (!workers_.empty()) return 0;
+    int ran = 0;
+    for (; ran < budget && !queue_.empty(); ++ran) {
         const Job job = queue_.front();
         queue_.erase(queue_.begin());
         runClaimed(job, lock);
     }
+    return ran;
 }
 
 void JobPool::stop() {

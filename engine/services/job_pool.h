@@ -76,8 +76,9 @@ public:
     // Jobs of this owner queued or under way.
     size_t pending(const void* owner) const;
 
-    // Serial only: runs up to this many queued jobs on this thread (the game's, once a frame).
-    void runSerial(int budget);
+    // Serial only: runs up to this many queued jobs on this thread (the game's, once a frame);
+    // how many ran.
+    int runSerial(int budget);
 
     // Runs what is still queued and joins the threads; later jobs run at once where submitted.
     // Safe to call again.

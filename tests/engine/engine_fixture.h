@@ -27,8 +27,12 @@ protected:
         if (!director().runningScene()) director().runWithScene(engine::Scene::create());
         return director().runningScene();
     }
+    // As a frame runs: the tick, then (without threads) the jobs queued for after the drawing.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) director().tick(kStep);
+        for (int i = 0; i < n; ++i) {
+            director().tick(kStep);
+            director().runQueuedJobs();
+        }
     }
     void advance(float seconds) { frames(static_cast<int>(std::lround(seconds / kStep))); }
 };

@@ -13,6 +13,7 @@
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/services/job_pool.h"
 
 using engine::Director;
 using engine::FramePump;
@@ -75,6 +76,25 @@ TEST_F(FramePumpTest, TouchesGiveTheGameOneFingerInViewPixels) {
     platform.nextInput = [](engine::PlatformInput& in) { in.touchUp({10, 20}); };
     pump.runFrame();
     EXPECT_FALSE(pump.isTouching());
+}
+
+// Without threads the game's thread runs queued work (decoding, reading sounds) only once the
+// frame is drawn, so the first frame, and every later one, is shown without waiting for it.
+TEST_F(FramePumpTest, WithoutThreadsQueuedJobsRunAfterTheFrameIsDrawn) {
+    engine::JobPool& jobs = Director::instance().jobs();
+    jobs.stop();
+    jobs.setThreads(0);
+    auto record = [](void* platform) {
+        static_cast<ScriptedPlatform*>(platform)->events.push_back("job");
+    };
+    jobs.submit({record, &platform, this, engine::JobPool::Lane::Shared});
+    pump.runFrame();
+    pump.runFrame();
+    EXPECT_EQ(platform.events,
+              (std::vector<std::string>{"poll", "draw at 1", "job", "poll", "draw at 2"}));
+    Director::instance().reset();
+    jobs.stop();
+    jobs.setThreads(engine::JobPool::defaultThreads());
 }
 
 TEST_F(FramePumpTest, AFrameOnceTheGameHasEndedDrawsNothing) {

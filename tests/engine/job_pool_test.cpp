@@ -47,10 +47,10 @@ TEST_F(SerialJobPoolTest, JobsWaitForTheGameThreadAndRunInOrderWithinTheFramesBu
     for (size_t i = 0; i < 4; ++i) pool.submit(job(i));
     pool.submit(job(4), /*urgent=*/true);
     EXPECT_EQ(log, "");
-    pool.runSerial(2);
+    EXPECT_EQ(pool.runSerial(2), 2);
     EXPECT_EQ(log, "ea");
     EXPECT_EQ(pool.pending(this), 3u);
-    pool.runSerial(10);
+    EXPECT_EQ(pool.runSerial(10), 3) << "what was left";
     EXPECT_EQ(log, "eabcd");
     EXPECT_EQ(steps[0].ranOn, std::this_thread::get_id());
 }

@@ -4,9 +4,12 @@
 #include "engine/pictures/texture_cache.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/services/job_pool.h"
 #include "render_fixture.h"
@@ -51,6 +54,48 @@ protected:
     fs::path assets_, overrides_;
     LogCapture logs_;
 };
+
+// PNGs that decode to RGB or to a palette are converted; RGBA ones are framed straight away.
+// Every kind gives the same pixels, in the same channel order.
+TEST_F(TextureCacheTest, EveryKindOfPngGivesTheSameFramedPixels) {
+    const Rgba colours[2] = {{200, 100, 50, 255}, {10, 220, 130, 255}};
+    auto save = [&](const char* name, Uint32 format) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, format);
+        if (s->format->palette) {
+            SDL_Color palette[2];
+            for (int i = 0; i < 2; ++i)
+                palette[i] = {static_cast<Uint8>(colours[i].r), static_cast<Uint8>(colours[i].g),
+                              static_cast<Uint8>(colours[i].b), 255};
+            SDL_SetPaletteColors(s->format->palette, palette, 0, 2);
+        }
+        for (int x = 0; x < 2; ++x) {
+            const Rgba c = colours[x];
+            const Uint32 value =
+                s->format->palette
+                    ? static_cast<Uint32>(x)
+                    : SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
+                                  static_cast<Uint8>(c.b), 255);
+            auto* p = static_cast<uint8_t*>(s->pixels) + x * s->format->BytesPerPixel;
+            std::memcpy(p, &value, s->format->BytesPerPixel);
+        }
+        ASSERT_EQ(IMG_SavePNG(s, (assets_ / name).string().c_str()), 0) << name;
+        SDL_FreeSurface(s);
+    };
+    const std::pair<const char*, Uint32> kinds[] = {{"rgba.png", SDL_PIXELFORMAT_RGBA32},
+                                                    {"rgb.png", SDL_PIXELFORMAT_RGB24},
+                                                    {"palette.png", SDL_PIXELFORMAT_INDEX8}};
+    auto same = [](Rgba got, Rgba want) { return within(got, want, 0); };
+    for (const auto& [name, format] : kinds) {
+        save(name, format);
+        Ref<Texture> t = cache().get(name);
+        ASSERT_TRUE(t && t->state() == Texture::State::Decoded) << name;
+        const int b = t->border();
+        for (int x = 0; x < 2; ++x)
+            EXPECT_PRED2(same, pixelAt(t->pixels(), b + x, b), colours[x]) << name << " " << x;
+        EXPECT_PRED2(same, pixelAt(t->pixels(), 0, 0), colours[0]) << name << ": the frame";
+    }
+    EXPECT_TRUE(logs_.lines().empty());
+}
 
 TEST_F(TextureCacheTest, APictureComesDecodedWithItsSizeAndFramedPremultipliedPixels) {
     // Left column opaque red, the rest half-transparent white.
