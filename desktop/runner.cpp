@@ -114,6 +114,7 @@ int Runner::run(std::string& error) {
             break;
         }
         if (!saveShots(error)) return 1;
+        pump_.runQueuedJobs();
         if ((player_ && player_->finished()) || timeIsUp()) break;
     }
     if (recorder_ && !recorder_->finish(frameClock, error)) return 1;

@@ -116,4 +116,9 @@ bool GameThread::running() const {
     return state_ == State::Running;
 }
 
+bool GameThread::idleOnGameThread() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ == State::Running && onGameThread() && !busy_;
+}
+
 }  // namespace host

@@ -60,6 +60,9 @@ public:
     bool offer(const HeldCall& call);
 
     bool running() const;
+    // True when the caller is the running game's thread, between frames: work that belongs
+    // between frames may run now.
+    bool idleOnGameThread() const;
 
 private:
     enum class State { Absent, Starting, Running, Stopping };

@@ -206,6 +206,10 @@ bool frame() {
     return !gGame->ended;
 }
 
+void runQueuedJobs() {
+    if (gameThread().idleOnGameThread() && gGame && !gGame->ended) pump().runQueuedJobs();
+}
+
 engine::Platform* platform() {
     return gGame ? gGame->platform.get() : nullptr;
 }

@@ -61,6 +61,9 @@ bool running();
 // One frame on the game's thread: the calls held for it, then input, tick, draw, present. False
 // when no game runs, it has ended (or was stopped), or the caller is not the game's thread.
 bool frame();
+// Between frames on the game's thread: without threads, a few queued jobs. A browser calls it
+// in a task of its own after each animation frame, so the frame is shown before they run.
+void runQueuedJobs();
 // The game's thread only, while it runs: the platform (for a host with its own loop), the seed
 // the game was given and the game time its frames have fed it.
 engine::Platform* platform();

@@ -22,13 +22,22 @@ namespace {
 constexpr const char* kDataDir = "/data/";    // mounted and loaded before main runs
 constexpr const char* kAssetDir = "/assets";  // the preloaded asset pack
 
-// One frame of the session's game per animation frame; the page hears how long it took.
+void runQueuedJobs(void*) {
+    session::runQueuedJobs();
+}
+
+// One frame of the session's game per animation frame; the page hears how long it took. The
+// queued jobs (this build has no threads) run in a task of their own once the frame is out.
 void frame() {
     const double start = emscripten_get_now();
     const bool drawn = session::frame();
     EM_ASM({ tidyWeb.frameDone($0, $1, $2, $3); }, start, emscripten_get_now(), drawn,
            session::clock());
-    if (!drawn) emscripten_cancel_main_loop();
+    if (!drawn) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    emscripten_async_call(runQueuedJobs, nullptr, 0);
 }
 
 int fail(const std::string& message) {

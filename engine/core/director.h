@@ -55,8 +55,8 @@ public:
     // --- time ---
     // One frame: apply a pending scene change, then advance actions, timers and the fade.
     void tick(float dt);
-    // Without threads, after a frame is drawn: a few queued jobs (decoding pictures, reading
-    // sounds) run on the game's thread, so no frame waits for them before it is shown.
+    // Without threads, between frames: a few queued jobs (decoding pictures, reading sounds)
+    // on the game's thread, what they decoded delivered at once.
     void runQueuedJobs();
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }

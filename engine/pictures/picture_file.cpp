@@ -10,11 +10,18 @@ namespace engine {
 
 namespace {
 
-// Copies src's RGBA pixels with their alpha premultiplied (soft edges then stay free of dark
-// fringes when pictures are scaled) into the middle of a surface `border` pixels larger on each
-// side, and repeats the outermost rows and columns into the frame.
+// c * a / 255 rounded down, without a division (exact for every c and a up to 255).
+uint8_t timesAlpha(unsigned c, unsigned a) {
+    const unsigned x = c * a;
+    return static_cast<uint8_t>((x + 1 + (x >> 8)) >> 8);
+}
+
+// Copies src's RGBA (or RGB) pixels with their alpha premultiplied (soft edges then stay free of
+// dark fringes when pictures are scaled) into the middle of a surface `border` pixels larger on
+// each side, and repeats the outermost rows and columns into the frame.
 SDL_Surface* framedPremultiplied(const SDL_Surface* src, int border) {
     const int w = src->w, h = src->h;
+    const bool opaque = src->format->format == SDL_PIXELFORMAT_RGB24;  // RGB: alpha is added
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * border, h + 2 * border, 32,
                                                       SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
@@ -23,12 +30,23 @@ SDL_Surface* framedPremultiplied(const SDL_Surface* src, int border) {
         uint8_t* dst = row(y + border);
         const auto* from = static_cast<const uint8_t*>(src->pixels) + y * src->pitch;
         uint8_t* to = dst + border * 4;
-        for (int x = 0; x < w; ++x, from += 4, to += 4) {
-            const unsigned a = from[3];
-            to[0] = static_cast<uint8_t>(from[0] * a / 255);
-            to[1] = static_cast<uint8_t>(from[1] * a / 255);
-            to[2] = static_cast<uint8_t>(from[2] * a / 255);
-            to[3] = static_cast<uint8_t>(a);
+        if (opaque) {
+            for (int x = 0; x < w; ++x, from += 3, to += 4) {
+                std::memcpy(to, from, 3);
+                to[3] = 255;
+            }
+        } else {
+            for (int x = 0; x < w; ++x, from += 4, to += 4) {
+                const unsigned a = from[3];
+                if (a == 255) {  // most pixels: nothing to scale
+                    std::memcpy(to, from, 4);
+                    continue;
+                }
+                to[0] = timesAlpha(from[0], a);
+                to[1] = timesAlpha(from[1], a);
+                to[2] = timesAlpha(from[2], a);
+                to[3] = static_cast<uint8_t>(a);
+            }
         }
         for (int k = 0; k < border; ++k) {
             std::memcpy(dst + k * 4, dst + border * 4, 4);
@@ -89,8 +107,10 @@ SDL_Surface* decodeFramedPicture(const std::string& path, int border, int larges
         error = "it changed while it was read";
         return nullptr;
     }
-    // Most PNGs decode to RGBA already; the others (RGB, grey, a palette) are converted first.
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(loaded)) {
+    // Most PNGs decode to RGBA or RGB already; the others (grey, a palette) are converted first.
+    const Uint32 format = loaded->format->format;
+    if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) ||
+        SDL_HasColorKey(loaded)) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         if (!rgba) {

@@ -30,8 +30,11 @@ FramePump::Frame FramePump::advance() {
     ++frames_;
     if (Director::instance().hasEnded()) return Frame::Ended;  // nothing is left to draw
     platform_.drawFrame();
-    Director::instance().runQueuedJobs();
     return Frame::Drawn;
+}
+
+void FramePump::runQueuedJobs() {
+    Director::instance().runQueuedJobs();
 }
 
 bool FramePump::enterBackground() {

@@ -32,6 +32,10 @@ public:
     bool takeInput(PlatformInput& via);
     // Ticks the game by one step and draws it; Ended, with nothing drawn, once the game ended.
     Frame advance();
+    // Between frames, once a frame is on its way to the screen: without threads, a few queued
+    // jobs (decoding pictures, reading sounds) run here, so no frame waits for them. A browser
+    // calls it in a task of its own after the animation frame; with threads it does nothing.
+    void runQueuedJobs();
 
     // The next frame's step is measured from now (a run starts, or the host comes back).
     void restartClock() { lastFrame_ = Clock::now(); }

@@ -78,9 +78,9 @@ TEST_F(FramePumpTest, TouchesGiveTheGameOneFingerInViewPixels) {
     EXPECT_FALSE(pump.isTouching());
 }
 
-// Without threads the game's thread runs queued work (decoding, reading sounds) only once the
-// frame is drawn, so the first frame, and every later one, is shown without waiting for it.
-TEST_F(FramePumpTest, WithoutThreadsQueuedJobsRunAfterTheFrameIsDrawn) {
+// Without threads the game's thread runs queued work (decoding, reading sounds) between frames,
+// so the first frame, and every later one, is shown without waiting for it.
+TEST_F(FramePumpTest, WithoutThreadsQueuedJobsRunBetweenFramesNotInThem) {
     engine::JobPool& jobs = Director::instance().jobs();
     jobs.stop();
     jobs.setThreads(0);
@@ -89,9 +89,10 @@ TEST_F(FramePumpTest, WithoutThreadsQueuedJobsRunAfterTheFrameIsDrawn) {
     };
     jobs.submit({record, &platform, this, engine::JobPool::Lane::Shared});
     pump.runFrame();
-    pump.runFrame();
-    EXPECT_EQ(platform.events,
-              (std::vector<std::string>{"poll", "draw at 1", "job", "poll", "draw at 2"}));
+    EXPECT_EQ(platform.events, (std::vector<std::string>{"poll", "draw at 1"}));
+    pump.runQueuedJobs();
+    pump.runQueuedJobs();
+    EXPECT_EQ(platform.events, (std::vector<std::string>{"poll", "draw at 1", "job"})) << "once";
     Director::instance().reset();
     jobs.stop();
     jobs.setThreads(engine::JobPool::defaultThreads());

@@ -97,6 +97,28 @@ TEST_F(GameThreadTest, CallsDuringTheStartOrInsideAFrameWaitForTheNextFrame) {
     EXPECT_EQ(frameTakes(), std::vector<float>{2});
 }
 
+// Work between frames (the browser's queued jobs) runs only on the running game's own thread,
+// and never inside a start, a frame or a stop.
+TEST_F(GameThreadTest, BetweenFramesIsOnlyTheIdleGamesThread) {
+    EXPECT_FALSE(gate.idleOnGameThread()) << "no game";
+    std::string why;
+    ASSERT_TRUE(gate.enterStart(why));
+    EXPECT_FALSE(gate.idleOnGameThread()) << "starting";
+    gate.finishStart(true);
+    EXPECT_TRUE(gate.idleOnGameThread());
+    onAnotherThread([&] { EXPECT_FALSE(gate.idleOnGameThread()) << "another thread"; });
+    std::array<HeldCall, GameThread::kMostHeld> taken;
+    size_t count = 0;
+    bool stop = false;
+    ASSERT_TRUE(gate.enterFrame(taken, count, stop));
+    EXPECT_FALSE(gate.idleOnGameThread()) << "inside a frame";
+    gate.leaveFrame();
+    ASSERT_TRUE(gate.enterStop());
+    EXPECT_FALSE(gate.idleOnGameThread()) << "stopping";
+    gate.finishStop();
+    EXPECT_FALSE(gate.idleOnGameThread()) << "stopped";
+}
+
 TEST_F(GameThreadTest, AFullQueueDropsTheLaterCallsAndSaysSoOncePerGame) {
     startHere();
     onAnotherThread([&] {

@@ -19,7 +19,10 @@ for (let run = 0; run < 3; run++) {
   for (const n of profile.nodes) for (const c of n.children || []) parent.set(c, n.id);
   let t = profile.startTime;
   const self = {}; const incl = {};
-  for (let i = 0; i < profile.samples.length; i++) {
+  const inFrame = (i) => { for (let p = profile.samples[i]; p; p = parent.get(p)) if (byId.get(p).callFrame.functionName === '(anonymous namespace)::frame()') return true; return false; };
+  let last = profile.samples.length, seen = -1;
+  for (let i = 0; i < profile.samples.length; i++) { if (inFrame(i)) seen = i; else if (seen >= 0 && i - seen > 30) { last = seen + 1; break; } }
+  for (let i = 0; i < last; i++) {
     t += profile.timeDeltas[i];
     const id = profile.samples[i]; const n = byId.get(id);
     const name = n.callFrame.functionName || '(' + n.callFrame.url.split('/').pop() + ')';
@@ -39,7 +42,7 @@ for (let run = 0; run < 3; run++) {
   if (run === 2) {
     const stacks = {};
     let t2 = profile.startTime;
-    for (let i = 0; i < profile.samples.length; i++) {
+    for (let i = 0; i < last; i++) {
       const chain = [];
       for (let p = profile.samples[i]; p; p = parent.get(p)) chain.push(byId.get(p).callFrame.functionName);
       for (const want of (process.env.WHO || '').split(',').filter(Boolean)) {
