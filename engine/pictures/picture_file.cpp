@@ -10,6 +10,22 @@ namespace engine {
 
 namespace {
 
+enum class Layout { Rgba, Rgb, Other };
+
+// What a decoded surface holds. SDL shares one pixel format per layout between all surfaces and
+// threads, so the surface's format is compared with the shared ones, never read here: only SDL
+// touches a shared format, under its own lock.
+Layout layoutOf(SDL_Surface* s) {
+    SDL_PixelFormat* rgba = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    SDL_PixelFormat* rgb = SDL_AllocFormat(SDL_PIXELFORMAT_RGB24);
+    Layout layout = s->format == rgba  ? Layout::Rgba
+                    : s->format == rgb ? Layout::Rgb
+                                       : Layout::Other;
+    SDL_FreeFormat(rgba);
+    SDL_FreeFormat(rgb);
+    return SDL_HasColorKey(s) ? Layout::Other : layout;
+}
+
 // c * a / 255 rounded down, without a division (exact for every c and a up to 255).
 uint8_t timesAlpha(unsigned c, unsigned a) {
     const unsigned x = c * a;
@@ -19,9 +35,8 @@ uint8_t timesAlpha(unsigned c, unsigned a) {
 // Copies src's RGBA (or RGB) pixels with their alpha premultiplied (soft edges then stay free of
 // dark fringes when pictures are scaled) into the middle of a surface `border` pixels larger on
 // each side, and repeats the outermost rows and columns into the frame.
-SDL_Surface* framedPremultiplied(const SDL_Surface* src, int border) {
+SDL_Surface* framedPremultiplied(const SDL_Surface* src, bool opaque, int border) {
     const int w = src->w, h = src->h;
-    const bool opaque = src->format->format == SDL_PIXELFORMAT_RGB24;  // RGB: alpha is added
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * border, h + 2 * border, 32,
                                                       SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
@@ -108,9 +123,8 @@ SDL_Surface* decodeFramedPicture(const std::string& path, int border, int larges
         return nullptr;
     }
     // Most PNGs decode to RGBA or RGB already; the others (grey, a palette) are converted first.
-    const Uint32 format = loaded->format->format;
-    if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) ||
-        SDL_HasColorKey(loaded)) {
+    Layout layout = layoutOf(loaded);
+    if (layout == Layout::Other) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         if (!rgba) {
@@ -118,8 +132,9 @@ SDL_Surface* decodeFramedPicture(const std::string& path, int border, int larges
             return nullptr;
         }
         loaded = rgba;
+        layout = Layout::Rgba;
     }
-    SDL_Surface* out = framedPremultiplied(loaded, border);
+    SDL_Surface* out = framedPremultiplied(loaded, layout == Layout::Rgb, border);
     SDL_FreeSurface(loaded);
     if (!out) error = SDL_GetError();
     return out;
