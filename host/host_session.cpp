@@ -2,11 +2,11 @@
 
 #include <array>
 #include <chrono>
-#include <filesystem>
 
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/platform/frame_pump.h"
+#include "engine/services/file_kinds.h"
 #include "host/game_thread.h"
 #include "host/native_entry.h"
 
@@ -53,16 +53,15 @@ bool checkAssetFolders(const std::vector<std::string>& dirs, std::string& error)
     }
     bool anyFiles = false;
     for (const std::string& dir : dirs) {
-        std::error_code ec;
         if (dir.empty()) {
             error = "no asset folder";
             return false;
         }
-        if (!std::filesystem::is_directory(dir, ec)) {
+        if (!engine::isFolder(dir)) {
             error = "the asset folder " + dir + " does not exist";
             return false;
         }
-        if (!std::filesystem::is_empty(dir, ec) && !ec) anyFiles = true;
+        if (engine::folderHasEntries(dir)) anyFiles = true;
     }
     if (!anyFiles) error = "the asset folder " + dirs.back() + " is empty";
     return anyFiles;

@@ -1,9 +1,8 @@
 #include "host/stand_in_host.h"
 
-#include <filesystem>
-
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/services/file_kinds.h"
 
 namespace host {
 
@@ -40,8 +39,7 @@ void StandInHost::callStaticVoid(const std::string& classPath, const std::string
     } else if (method == "openShare") {
         const std::string path =
             Director::instance().files().writablePath() + "imageNameToSave.png";
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec))
+        if (engine::isRegularFile(path))
             log("DesktopHost: sharing %s", path.c_str());
         else
             log("DesktopHost: nothing to share, %s is missing", path.c_str());

@@ -94,8 +94,25 @@ export EM_NODE_JS_FLAGS="--no-experimental-fetch"
 # --- libraries for WebAssembly, from Debian's sources -----------------------------------------
 cache="${TIDY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidy-rooms/web}"
 emcc_version=$(emcc -dumpversion)
-# One prefix per set of versions, so a new emscripten or library release builds afresh.
-key="emcc-$emcc_version"
+# Each library's build options. The browser build links only what the game uses: PNG pictures
+# (loaded and saved) and MP3 sounds (as chunks and as streamed music, with panning); every other
+# format's decoder and the external music player are left out of the libraries.
+sdl2_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF)
+sdl2_image_options=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF
+  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF
+  -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF
+  -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF)
+sdl2_mixer_options=(-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF
+  -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_FLAC=OFF
+  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
+  -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_CMD=OFF)
+pugixml_options=(-DPUGIXML_BUILD_TESTS=OFF)
+# One prefix per set of versions and options, so a new emscripten or library release, or a
+# changed option, builds afresh.
+key="emcc-$emcc_version ${sdl2_options[*]} ${sdl2_image_options[*]} ${sdl2_mixer_options[*]}"
+key="$key ${pugixml_options[*]}"
 declare -A source_version
 for src in libsdl2 libsdl2-image libsdl2-mixer pugixml; do
   # The version apt-get source fetches, from the name of its .dsc file (URL-encoded: %2b is +;
@@ -145,18 +162,11 @@ build_library() {  # $1 name, $2 source package, then cmake options
 }
 
 # Without threads: the browser build runs on the main thread only.
-build_library sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
-  -DSDL_THREADS=OFF
+build_library sdl2 libsdl2 "${sdl2_options[@]}"
 sdl2_dir="$prefix/lib/cmake/SDL2"
-build_library sdl2_image libsdl2-image -DSDL2_DIR="$sdl2_dir" -DSDL2IMAGE_VENDORED=OFF \
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-  -DSDL2IMAGE_JPG=OFF
-build_library sdl2_mixer libsdl2-mixer -DSDL2_DIR="$sdl2_dir" -DSDL2MIXER_VENDORED=OFF \
-  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_MP3=ON \
-  -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF
-build_library pugixml pugixml -DPUGIXML_BUILD_TESTS=OFF
+build_library sdl2_image libsdl2-image -DSDL2_DIR="$sdl2_dir" "${sdl2_image_options[@]}"
+build_library sdl2_mixer libsdl2-mixer -DSDL2_DIR="$sdl2_dir" "${sdl2_mixer_options[@]}"
+build_library pugixml pugixml "${pugixml_options[@]}"
 
 # pkg-config files for the static libraries, as the game's build looks them up.
 pc="$prefix/lib/pkgconfig"

@@ -2,9 +2,8 @@
 
 #include <emscripten.h>
 
-#include <filesystem>
-
 #include "engine/core/director.h"
+#include "engine/services/file_kinds.h"
 
 namespace web {
 
@@ -16,8 +15,7 @@ void WebHost::callStaticVoid(const std::string& classPath, const std::string& me
     standIn_.callStaticVoid(classPath, method, signature);
     if (method != "openShare" || signature != "()V") return;
     const std::string path = engine::Director::instance().files().writablePath() + kSharedPicture;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return;  // the stand-in host said so
+    if (!engine::isRegularFile(path)) return;  // the stand-in host said so
     EM_ASM({ tidyWeb.offerDownload(UTF8ToString($0), UTF8ToString($1)); }, path.c_str(),
            kSharedPicture);
 }

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <pugixml.hpp>
 
 namespace engine {
@@ -151,24 +151,26 @@ bool readPlist(const char* text, size_t length, PlistDict& out, std::string& err
 }
 
 bool readPlistFile(const std::string& path, PlistDict& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) {
         error = "cannot open the file";
         return false;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    if (size < 0) {
+    const long size = std::fseek(in, 0, SEEK_END) == 0 ? std::ftell(in) : -1;
+    if (size < 0 || std::fseek(in, 0, SEEK_SET) != 0) {
+        std::fclose(in);
         error = "cannot read the file";
         return false;
     }
-    if (static_cast<size_t>(size) > kLargestFile) {
+    if (static_cast<unsigned long>(size) > kLargestFile) {
+        std::fclose(in);
         error = "the file is larger than 1 MB";
         return false;
     }
     std::string text(static_cast<size_t>(size), '\0');
-    if (!in.read(text.data(), size)) {
+    const bool read = std::fread(text.data(), 1, text.size(), in) == text.size();
+    std::fclose(in);
+    if (!read) {
         error = "cannot read the file";
         return false;
     }

@@ -1,11 +1,8 @@
 #include "engine/services/file_locator.h"
 
-#include <filesystem>
-#include <system_error>
+#include "engine/services/file_kinds.h"
 
 namespace engine {
-
-namespace fs = std::filesystem;
 
 void FileLocator::addSearchPath(const std::string& dir) {
     if (!dir.empty()) paths_.push_back(dir);
@@ -14,18 +11,16 @@ void FileLocator::addSearchPath(const std::string& dir) {
 
 std::string FileLocator::fullPath(const std::string& name) const {
     if (name.empty()) return {};
-    std::error_code ec;
-    if (fs::path(name).is_absolute()) return fs::is_regular_file(name, ec) ? name : std::string();
+    if (name[0] == '/') return isRegularFile(name) ? name : std::string();
     for (auto it = paths_.rbegin(); it != paths_.rend(); ++it) {
-        fs::path p = fs::path(*it) / name;
-        if (fs::is_regular_file(p, ec)) return p.string();
+        const std::string p = it->back() == '/' ? *it + name : *it + '/' + name;
+        if (isRegularFile(p)) return p;
     }
     return {};
 }
 
 void FileLocator::setWritablePath(const std::string& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
+    makeFolders(dir);
     writable_ = dir.empty() ? "./" : dir;
     if (writable_.back() != '/') writable_ += '/';
 }

@@ -1,5 +1,6 @@
 #include "engine/services/settings_store.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <sstream>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -72,6 +71,21 @@ std::string closingLine(std::string_view body, size_t entries) {
     return buf;
 }
 
+// Splits a line into its fields, separated by runs of white space (as the "C" locale counts
+// it). Reads at most `most` of them and returns how many it found, up to most.
+size_t splitFields(std::string_view line, std::string_view* fields, size_t most) {
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    size_t count = 0, i = 0;
+    while (count < most) {
+        while (i < line.size() && blank(line[i])) ++i;
+        if (i == line.size()) break;
+        const size_t start = i;
+        while (i < line.size() && !blank(line[i])) ++i;
+        fields[count++] = line.substr(start, i - start);
+    }
+    return count;
+}
+
 // Parses the whole file or nothing: a file with any bad line counts as corrupt.
 bool parse(const std::string& text, std::map<std::string, std::variant<bool, float>>& values) {
     // The closing line "end <entries> <checksum>" is the last line, newline included.
@@ -79,16 +93,21 @@ bool parse(const std::string& text, std::map<std::string, std::variant<bool, flo
     const size_t closing = text.rfind('\n', text.size() - 2);
     if (closing == std::string::npos) return false;
     const std::string_view body(text.data(), closing + 1);
+    // Every line of the body ends in a newline: the header, then one line per entry, each of
+    // exactly three fields "<type> <key> <value>".
+    const size_t headerEnd = body.find('\n');
+    if (body.substr(0, headerEnd) != kHeader) return false;
     size_t entries = 0;
-    std::istringstream in{std::string(body)};
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) return false;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string type, rawKey, value, extra;
-        if (!(fields >> type >> rawKey >> value) || (fields >> extra)) return false;
+    for (size_t start = headerEnd + 1; start < body.size();) {
+        const size_t lineEnd = body.find('\n', start);
+        const std::string_view line = body.substr(start, lineEnd - start);
+        start = lineEnd + 1;
+        std::string_view fields[4];
+        if (splitFields(line, fields, 4) != 3) return false;
+        const std::string_view type = fields[0];
+        const std::string value(fields[2]);
         std::string key;
-        if (!decodeKey(rawKey, key)) return false;
+        if (!decodeKey(std::string(fields[1]), key)) return false;
         if (type == "b" && (value == "0" || value == "1")) {
             values[key] = value == "1";
         } else if (type == "f") {
@@ -120,17 +139,21 @@ bool writeAll(int fd, const std::string& data) {
 
 // Temporary files of flushes that a crash interrupted ("settings.txt.tmp.<pid>.<n>").
 void removeLeftoverTemps(const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path file(path);
-    const std::string prefix = file.filename().string() + ".tmp";
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
-        const auto type = it->symlink_status(ec).type();
-        if (type == fs::file_type::regular || type == fs::file_type::symlink)
-            ::unlink(it->path().c_str());  // removes a link itself, never what it points to
+    const size_t slash = path.rfind('/');
+    // The folder with its closing '/', so a file's name is simply appended to it.
+    const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+    const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+        const std::string file = folder + entry->d_name;
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0) continue;
+        if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+            ::unlink(file.c_str());  // removes a link itself, never what it points to
     }
+    ::closedir(dir);
 }
 
 // Moves a damaged file out of the way under a name no earlier copy has: "settings.txt.corrupt",
