@@ -96,8 +96,11 @@ cache="${TIDY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidy-rooms/web}"
 emcc_version=$(emcc -dumpversion)
 # Each library's build options. The browser build links only what the game uses: PNG pictures
 # (loaded and saved) and MP3 sounds (as chunks and as streamed music, with panning); every other
-# format's decoder and the external music player are left out of the libraries.
-sdl2_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF)
+# format's decoder and the external music player are left out of the libraries. SDL converts
+# text (the MP3 tags' UTF-16 and Latin-1) with its own small converter instead of the C
+# library's iconv, whose tables of every other character set are larger than the game's code.
+sdl2_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+  -DSDL_SYSTEM_ICONV=OFF)
 sdl2_image_options=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF

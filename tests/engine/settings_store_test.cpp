@@ -149,6 +149,28 @@ TEST_F(SettingsStoreTest, AFileInTheFormatReadsBackEvenWhenWrittenByHand) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+// The fields of a line are split by any run of white space; a line with more or fewer than three
+// fields, or an empty line, is damage.
+TEST_F(SettingsStoreTest, FieldsAreSplitByAnyWhiteSpace) {
+    struct Case {
+        const char* lines;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"b Music 1\n", true},    {"  b\tMusic \v 1\r\n", true}, {"f\f volume\t\t0.25 \n", true},
+        {"b Music 1 1\n", false}, {"b Music\n", false},          {"\n", false},
+        {" \t\n", false},         {"b Music 1\n\n", false},
+    };
+    for (const Case& c : cases) {
+        writeFile(path, wellFormed(c.lines, 1));
+        std::remove((path + ".corrupt").c_str());
+        log.clear();
+        SettingsStore store = reopened();
+        EXPECT_EQ(store.has("Music") || store.has("volume"), c.reads) << c.lines;
+        EXPECT_EQ(log.lines().empty(), c.reads) << c.lines;
+    }
+}
+
 // A number that is not finite cannot be stored: the value stays what it was, and the file the
 // store writes stays one it reads back.
 TEST_F(SettingsStoreTest, ANonFiniteFloatIsNotKept) {
