@@ -14,7 +14,10 @@
 #                                       packages included)
 #
 # TIDY_WEB_CACHE moves the library cache (default ~/.cache/tidy-rooms/web). TIDY_WEB_OPT picks
-# the optimisation (default -O3; another one builds into build/web-<opt>/, to compare).
+# the link's optimisation, over the whole program and the libraries (built at -O3; default -O3),
+# TIDY_WEB_CODE_OPT the game's own code's, which is compiled for link-time optimisation
+# (default -Oz: as fast a frame as -O3, a smaller download). Other values build into
+# build/web<opt><code opt>/, to compare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -190,22 +193,28 @@ done
 
 # --- the game -------------------------------------------------------------------------------
 opt="${TIDY_WEB_OPT:--O3}"
-case "$opt" in -O1 | -O2 | -O3 | -Os | -Oz) ;; *) echo "web.sh: TIDY_WEB_OPT is one of -O1 -O2 -O3 -Os -Oz" >&2; exit 2 ;; esac
+code_opt="${TIDY_WEB_CODE_OPT:--Oz}"
+for o in "$opt" "$code_opt"; do
+  case "$o" in -O1 | -O2 | -O3 | -Os | -Oz) ;; *) echo "web.sh: TIDY_WEB_OPT and TIDY_WEB_CODE_OPT are one of -O1 -O2 -O3 -Os -Oz" >&2; exit 2 ;; esac
+done
 build="$root/build/web"
-[ "$opt" = "-O3" ] || build="$root/build/web$opt"
+[ "$opt$code_opt" = "-O3-Oz" ] || build="$root/build/web$opt$code_opt"
 # The pack the page preloads: the game's assets with smaller PNGs, pixel for pixel the same.
 pack="$build-pack"
 /usr/bin/python3 "$root/web/recompress_pack.py" "$root/assets" "$pack"
 if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$prefix\$" "$build/CMakeCache.txt" ||
-  ! grep -q "^TIDY_WEB_PACK:PATH=$pack\$" "$build/CMakeCache.txt"; then
+  ! grep -q "^TIDY_WEB_PACK:PATH=$pack\$" "$build/CMakeCache.txt" ||
+  ! grep -q "^TIDY_WEB_CODE_OPT:INTERNAL=$code_opt\$" "$build/CMakeCache.txt"; then
   rm -rf "$build"
   mkdir -p "$root/build"
   # node runs the compiler's checks without its own fetch and without wasm threads.
   PKG_CONFIG_LIBDIR="$pc" emcmake cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DSDL2_DIR="$sdl2_dir" -DTIDY_WEB_PREFIX:INTERNAL="$prefix" -DTIDY_WEB_OPT="$opt" \
+    -DTIDY_WEB_CODE_OPT:INTERNAL="$code_opt" \
     -DTIDY_WEB_PACK="$pack" \
-    -DCMAKE_CXX_FLAGS_RELEASE="$opt -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="$opt -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELEASE="$code_opt -flto -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELEASE="$code_opt -flto -DNDEBUG" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
     -DTIDY_BUILD_TESTS=OFF -DTIDY_BUILD_BENCHMARKS=OFF >"$build.configure.log" 2>&1 ||
     { cat "$build.configure.log" >&2; exit 1; }
