@@ -181,6 +181,7 @@ void SettingsStore::open(const std::string& path) {
     values_.clear();
     path_ = path;
     unreadable_ = false;
+    saved_ = false;
     if (path_.empty()) return;
     removeLeftoverTemps(path_);
     std::string text, error;
@@ -197,7 +198,10 @@ void SettingsStore::open(const std::string& path) {
         case ReadOutcome::TooLarge:
             break;
         case ReadOutcome::Read:
-            if (parse(text, values_)) return;
+            if (parse(text, values_)) {
+                saved_ = true;  // the file holds these values already
+                return;
+            }
             values_.clear();
             break;
     }
@@ -212,7 +216,14 @@ bool SettingsStore::getBool(const std::string& key, bool fallback) const {
 }
 
 void SettingsStore::setBool(const std::string& key, bool value) {
-    if (!key.empty()) values_[key] = value;
+    if (!key.empty()) keep(key, value);
+}
+
+void SettingsStore::keep(const std::string& key, std::variant<bool, float> value) {
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added && it->second == value) return;
+    it->second = value;
+    saved_ = false;
 }
 
 float SettingsStore::getFloat(const std::string& key, float fallback) const {
@@ -228,12 +239,13 @@ void SettingsStore::setFloat(const std::string& key, float value) {
             static_cast<double>(value));
         return;
     }
-    values_[key] = value;
+    keep(key, value);
 }
 
 bool SettingsStore::flush() {
     if (path_.empty()) return true;
     if (unreadable_) return false;  // said once, at open()
+    if (saved_) return true;        // the file holds these values: no write, no sync
     std::string data = std::string(kHeader) + "\n";
     for (const auto& [key, value] : values_) {
         char buf[64];
@@ -278,6 +290,7 @@ bool SettingsStore::flush() {
         return false;
     }
     syncFolderOf(path_);
+    saved_ = true;
     return true;
 }
 

@@ -29,13 +29,20 @@ public:
 
     // Returns false (and logs) when the file cannot be written; the values stay in memory. Also
     // false, without a further log line, when the file could not be read at open().
+    // Nothing is written when the file already holds every value (read or written since).
     bool flush();
-    void clear() { values_.clear(); }
+    void clear() {
+        values_.clear();
+        saved_ = false;
+    }
 
 private:
+    void keep(const std::string& key, std::variant<bool, float> value);
+
     std::map<std::string, std::variant<bool, float>> values_;
     std::string path_;
     bool unreadable_ = false;  // the file exists and could not be read: never write over it
+    bool saved_ = false;       // the file holds values_ as they are
 };
 
 }  // namespace engine

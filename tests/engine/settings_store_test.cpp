@@ -149,6 +149,33 @@ TEST_F(SettingsStoreTest, AFileInTheFormatReadsBackEvenWhenWrittenByHand) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+// The game sets the same values at every launch; a flush writes (and syncs) only when a value
+// differs from what the file holds. A hand-spaced file shows whether it was written again.
+TEST_F(SettingsStoreTest, AFlushWritesOnlyWhenAValueChanged) {
+    const std::string byHand = wellFormed("b\tMusic  1\nf volume\t0.25\n", 2);
+    writeFile(path, byHand);
+    SettingsStore store = reopened();
+    store.setBool("Music", true);
+    store.setFloat("volume", 0.25f);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(path), byHand) << "the same values: not written";
+    store.setFloat("volume", 0.5f);
+    ASSERT_TRUE(store.flush());
+    EXPECT_NE(readFile(path), byHand);
+    const std::string written = readFile(path);
+    store.setFloat("volume", 0.5f);
+    store.setBool("Level2", false);  // a new key is a change, even at a default value
+    ASSERT_TRUE(store.flush());
+    EXPECT_NE(readFile(path), written);
+    EXPECT_FALSE(reopened().getBool("Level2", true));
+
+    fs::remove(path);
+    SettingsStore fresh = reopened();
+    ASSERT_TRUE(fresh.flush());
+    EXPECT_TRUE(fs::exists(path)) << "a missing file is written by the first flush";
+    EXPECT_TRUE(log.lines().empty());
+}
+
 // The fields of a line are split by any run of white space; a line with more or fewer than three
 // fields, or an empty line, is damage.
 TEST_F(SettingsStoreTest, FieldsAreSplitByAnyWhiteSpace) {
