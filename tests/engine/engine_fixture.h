@@ -9,6 +9,27 @@
 #include "engine/core/log.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "engine/services/job_pool.h"
+
+// The director's job pool without threads (as in a browser) for one test's lifetime; the game
+// is reset and the threads come back at the end.
+class SerialJobs {
+public:
+    SerialJobs() {
+        pool().stop();
+        pool().setThreads(0);
+    }
+    ~SerialJobs() {
+        engine::Director::instance().reset();
+        pool().stop();
+        pool().setThreads(engine::JobPool::defaultThreads());
+    }
+    SerialJobs(const SerialJobs&) = delete;
+    SerialJobs& operator=(const SerialJobs&) = delete;
+
+private:
+    static engine::JobPool& pool() { return engine::Director::instance().jobs(); }
+};
 
 class EngineTest : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/services/job_pool.h"
+#include "engine_fixture.h"
 
 using engine::Director;
 using engine::FramePump;
@@ -81,21 +82,16 @@ TEST_F(FramePumpTest, TouchesGiveTheGameOneFingerInViewPixels) {
 // Without threads the game's thread runs queued work (decoding, reading sounds) between frames,
 // so the first frame, and every later one, is shown without waiting for it.
 TEST_F(FramePumpTest, WithoutThreadsQueuedJobsRunBetweenFramesNotInThem) {
-    engine::JobPool& jobs = Director::instance().jobs();
-    jobs.stop();
-    jobs.setThreads(0);
+    SerialJobs serial;
     auto record = [](void* platform) {
         static_cast<ScriptedPlatform*>(platform)->events.push_back("job");
     };
-    jobs.submit({record, &platform, this, engine::JobPool::Lane::Shared});
+    Director::instance().jobs().submit({record, &platform, this, engine::JobPool::Lane::Shared});
     pump.runFrame();
     EXPECT_EQ(platform.events, (std::vector<std::string>{"poll", "draw at 1"}));
     pump.runQueuedJobs();
     pump.runQueuedJobs();
     EXPECT_EQ(platform.events, (std::vector<std::string>{"poll", "draw at 1", "job"})) << "once";
-    Director::instance().reset();
-    jobs.stop();
-    jobs.setThreads(engine::JobPool::defaultThreads());
 }
 
 TEST_F(FramePumpTest, AFrameOnceTheGameHasEndedDrawsNothing) {

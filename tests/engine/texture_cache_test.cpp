@@ -46,6 +46,17 @@ protected:
     void writeBytes(const fs::path& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;
     }
+    // p0.png, p1.png...: `count` 64x64 pictures in the asset folder.
+    std::vector<std::string> writeGradients(int count) {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            names.push_back("p" + std::to_string(i) + ".png");
+            writePicture(assets_ / names.back(), 64, 64, [](int x, int y) {
+                return Rgba{x * 4, y * 4, 0, 255};
+            });
+        }
+        return names;
+    }
     std::string bytesOf(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -209,13 +220,7 @@ TEST_F(TextureCacheTest, PicturesNothingUsesAreLetGoExceptTheDeclaredOnes) {
 // Declared pictures are decoded on the engine's job pool and arrive at a frame: the game's
 // thread only hands them over.
 TEST_F(TextureCacheTest, DeclaredPicturesDecodeOnTheJobPoolAndArriveAtAFrame) {
-    std::vector<std::string> names;
-    for (int i = 0; i < 12; ++i) {
-        names.push_back("p" + std::to_string(i) + ".png");
-        writePicture(assets_ / names.back(), 64, 64, [](int x, int y) {
-            return Rgba{x * 4, y * 4, 0, 255};
-        });
-    }
+    const std::vector<std::string> names = writeGradients(12);
     cache().declare(names);
     director().jobs().waitUntilIdle(&cache());
     EXPECT_TRUE(cache().isLoading()) << "decoded, not yet handed over";
@@ -233,8 +238,7 @@ TEST_F(TextureCacheTest, DeclaredPicturesDecodeOnTheJobPoolAndArriveAtAFrame) {
 // Without threads (a browser build without them) the game's thread decodes a few declared
 // pictures each frame, and asking for one decodes it there and then.
 TEST_F(TextureCacheTest, WithoutThreadsAFewDeclaredPicturesDecodeEachFrame) {
-    director().jobs().stop();
-    director().jobs().setThreads(0);
+    SerialJobs serial;
     std::vector<std::string> names;
     for (int i = 0; i < 6; ++i) {
         names.push_back("s" + std::to_string(i) + ".png");
@@ -253,19 +257,10 @@ TEST_F(TextureCacheTest, WithoutThreadsAFewDeclaredPicturesDecodeEachFrame) {
     EXPECT_EQ(decoded(), 4);
     frames(1);
     EXPECT_EQ(decoded(), 6);
-    director().reset();
-    director().jobs().stop();
-    director().jobs().setThreads(JobPool::defaultThreads());
 }
 
 TEST_F(TextureCacheTest, ResetForgetsPicturesStillBeingDecoded) {
-    std::vector<std::string> names;
-    for (int i = 0; i < 20; ++i) {
-        names.push_back("p" + std::to_string(i) + ".png");
-        writePicture(assets_ / names.back(), 64, 64, [](int x, int y) {
-            return Rgba{x * 4, y * 4, 0, 255};
-        });
-    }
+    const std::vector<std::string> names = writeGradients(20);
     cache().declare(names);
     director().reset();
     EXPECT_EQ(cache().size(), 0u);
