@@ -4,7 +4,8 @@
 // the level screen, whose "next" line must name the room the player came back from.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,14 @@ protected:
 
     // The "nextN" lines the level screen logged, in order.
     std::vector<std::string> nextLines() {
-        static const std::regex next("next[0-9]+");
+        auto isNext = [](const std::string& line) {
+            return line.size() > 4 && line.rfind("next", 0) == 0 &&
+                   std::all_of(line.begin() + 4, line.end(),
+                               [](unsigned char c) { return std::isdigit(c) != 0; });
+        };
         std::vector<std::string> found;
         for (const std::string& line : logs().lines())
-            if (std::regex_match(line, next)) found.push_back(line);
+            if (isNext(line)) found.push_back(line);
         return found;
     }
 
