@@ -84,7 +84,8 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         SDL_Quit();
         return nullptr;
     };
-    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE |
+    // An OpenGL window from the start: SDL's GL renderers would otherwise make the window again.
+    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL |
                                (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) |
                                (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     SDL_Window* window =
