@@ -2,7 +2,8 @@
 // WebAssembly (compiled while it streams in) and the asset pack, counted in bytes against the
 // sizes the build wrote into the page; then the preparation (instantiating, starting, the first
 // frame). A failed download shows a message and a button that tries the failed files again;
-// a game that fails once started offers a reload.
+// a game that fails once started offers a reload. While the files download, the game's WebGL
+// context and its sound's AudioContext are made, which its start would otherwise wait for.
 var tidyLoader = (function () {
   var box = document.getElementById('loading');
   var fill = box.querySelector('.fill');
@@ -36,21 +37,21 @@ var tidyLoader = (function () {
     show();
   }
 
-  // The response's body, counted as it arrives.
+  // Counts the response's body as it arrives, from a copy, so the browser hands the body itself
+  // to its user (the compiler streams the WebAssembly in off the page's thread, even while the
+  // page is busy).
   function counted(name, response) {
     if (!expected[name]) expected[name] = Number(response.headers.get('content-length')) || 0;
-    var reader = response.body.getReader();
-    return new Response(new ReadableStream({
-      pull: function (controller) {
-        return reader.read().then(function (chunk) {
-          if (chunk.done) { state.times[name] = performance.now(); controller.close(); return; }
-          received[name] += chunk.value.byteLength;
-          show();
-          controller.enqueue(chunk.value);
-        });
-      },
-      cancel: function (reason) { return reader.cancel(reason); },
-    }), { headers: { 'content-type': response.headers.get('content-type') || '' } });
+    var reader = response.clone().body.getReader();
+    (function next() {
+      reader.read().then(function (chunk) {
+        if (chunk.done) { state.times[name] = performance.now(); return; }
+        received[name] += chunk.value.byteLength;
+        show();
+        next();
+      }, function () {});  // a failed download is reported by its user
+    })();
+    return response;
   }
 
   function fetchFile(name) {
@@ -59,6 +60,36 @@ var tidyLoader = (function () {
     return fetch(name, { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error('the server answered ' + response.status);
       return counted(name, response);
+    });
+  }
+
+  // The context the game's SDL asks the canvas for, with the attributes it asks for (a canvas
+  // has only one context, so SDL is handed this one): made while the files are still on their
+  // way. The canvas is 1x1 then, the size SDL gives it before its real one, since every new size
+  // of a canvas with a context makes its buffers again. Without WebGL the game reports it itself.
+  function prepareDrawing() {
+    try {
+      Module.canvas.width = Module.canvas.height = 1;
+      Module.canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
+    } catch (e) {}
+  }
+
+  // The sound device's AudioContext, made the same way: SDL plays on the one it finds in
+  // Module.SDL2 (the first one a browser makes takes tens of ms). A browser lets a page's sound
+  // start only after a touch, a click or a key, so the first of them resumes it, as SDL does for
+  // its own.
+  function prepareSound() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    var audio;
+    try {
+      audio = Context && new Context();
+    } catch (e) {}
+    if (!audio) return;
+    Module.SDL2 = { audioContext: audio };
+    ['keydown', 'mousedown', 'touchstart', 'pointerdown'].forEach(function (type) {
+      document.addEventListener(type, function () {
+        if (audio.state === 'suspended') audio.resume();
+      }, true);
     });
   }
 
@@ -95,6 +126,8 @@ var tidyLoader = (function () {
   });
   var pack = piece('index.data', function (response) { return response.arrayBuffer(); });
   var script = piece('index.js', function (response) { return response.text(); });
+  prepareDrawing();
+  prepareSound();
 
   // The pack must be in hand when the game's script runs (its loader asks for it at once).
   Promise.all([pack, script]).then(function (got) {

@@ -71,6 +71,62 @@ describe('the web app', { concurrency: false }, () => {
     }
   });
 
+  test('the WebGL and audio contexts made while loading are the ones the game plays on', async () => {
+    const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
+    try {
+      // Every context the page makes, with what was asked and whether the game's script ran yet
+      // (its page side, tidyWeb, comes with it).
+      await context.addInitScript(() => {
+        window.madeContexts = { drawing: [], sound: [] };
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+          const made = getContext.call(this, type, attributes);
+          madeContexts.drawing.push({ type, attributes: { ...attributes }, made, byGame: typeof tidyWeb !== 'undefined' });
+          return made;
+        };
+        const Audio = window.AudioContext;
+        window.AudioContext = function (...args) {
+          const made = new Audio(...args);
+          madeContexts.sound.push({ made, byGame: typeof tidyWeb !== 'undefined' });
+          return made;
+        };
+        window.AudioContext.prototype = Audio.prototype;
+      });
+      const page = await context.newPage();
+      const game = new GamePage(page);
+      await page.goto(site.url);
+      await game.waitForFirstFrame();
+      const seen = await page.evaluate(() => {
+        const [first, ...later] = madeContexts.drawing;
+        return {
+          drawing: madeContexts.drawing.map((c) => ({ type: c.type, attributes: c.attributes, byGame: c.byGame })),
+          oneDrawingContext: later.every((c) => c.made === first.made),
+          sound: madeContexts.sound.map((c) => ({ byGame: c.byGame })),
+          gamePlaysOnIt: madeContexts.sound.length === 1 && Module.SDL2.audioContext === madeContexts.sound[0].made,
+        };
+      });
+      assert.equal(seen.drawing[0].byGame, false, 'the WebGL context was not made while loading');
+      const asked = seen.drawing.filter((c) => c.byGame);
+      assert.ok(asked.length >= 1, 'the game asked for no WebGL context');
+      assert.ok(seen.oneDrawingContext, 'the game got a context of its own');
+      // What the game's SDL asks for, the loader asked for too (the version is the type's).
+      for (const c of asked) {
+        assert.equal(c.type, seen.drawing[0].type);
+        for (const [key, value] of Object.entries(c.attributes))
+          if (!/Version$/.test(key)) assert.equal(seen.drawing[0].attributes[key], value, `attribute ${key}`);
+      }
+      assert.deepEqual(seen.sound, [{ byGame: false }], 'one AudioContext, made while loading');
+      assert.ok(seen.gamePlaysOnIt, 'the game\'s sound is not on the loader\'s AudioContext');
+      // A browser that holds a page's sound until the player acts: the first key resumes it.
+      await page.evaluate(() => Module.SDL2.audioContext.suspend());
+      await page.keyboard.press('Shift');
+      await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10000 });
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('a failed download says so, and its retry loads the game', async () => {
     const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
     try {
