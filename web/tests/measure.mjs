@@ -2,8 +2,8 @@
 // built the same way (web/measure/minimal.cpp) so they read as ratios from one run: the sizes
 // of the files, plain, gzip -9 and as shipped (.gz and .br beside them); the bytes one fresh
 // visit transfers; the time from page load to the first frame drawn (fresh loads, the game's
-// and the plain page's taken in turn); and the frame time in the Kids room in headless
-// Chromium. Run by `bash scripts/web.sh --measure`.
+// and the plain page's taken in turn, over the loopback and over a home connection); and the
+// frame time in the Kids room in headless Chromium. Run by `bash scripts/web.sh --measure`.
 import { existsSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -45,9 +45,14 @@ const browser = await launchBrowser();
 const viewport = { width: 1280, height: 800 };
 const loadCount = Number(process.env.TIDY_MEASURE_LOADS || 7);
 try {
-  const firstFrame = async (url, ready, after = async () => {}) => {
+  const firstFrame = async (url, ready, after = async () => {}, network = null) => {
     const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
     const page = await context.newPage();
+    if (network) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network });
+    }
     await page.goto(url);
     await page.waitForFunction(ready, null, { timeout: 60000 });
     const at = await page.evaluate(ready);
@@ -88,6 +93,17 @@ try {
     console.log('the game\'s load, median time each was done: ' +
       names.map((n) => `${n} ${ms(median(steps.map((t) => t[n])))}`).join(', '));
   }
+  // The same over a home connection (20 Mbit/s, 40 ms each way), where the download is most of
+  // the wait: what the page does meanwhile is hidden behind it.
+  const home = { latency: 40, downloadThroughput: 2.5e6, uploadThroughput: 2.5e6 };
+  const homeLoads = { game: [], minimal: [] };
+  for (let i = 0; i < Math.max(3, Math.ceil(loadCount / 2)); i++) {
+    homeLoads.game.push(await firstFrame(site.url, () => window.tidyWeb && tidyWeb.state.firstFrameAt, undefined, home));
+    homeLoads.minimal.push(await firstFrame(plainSite.url, () => window.firstFrameAt, undefined, home));
+  }
+  console.log(`page load to first frame at 20 Mbit/s with 40 ms latency: medians game ` +
+    `${ms(median(homeLoads.game))}, plain SDL2 page ${ms(median(homeLoads.minimal))}, ratio ` +
+    `${ratio(median(homeLoads.game), median(homeLoads.minimal))}`);
 
   const context = await browser.newContext({ viewport });
   const play = await GamePage.open(context, site.url);
