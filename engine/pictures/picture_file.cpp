@@ -37,9 +37,21 @@ uint8_t timesAlpha(unsigned c, unsigned a) {
 // each side, and repeats the outermost rows and columns into the frame.
 SDL_Surface* framedPremultiplied(const SDL_Surface* src, bool opaque, int border) {
     const int w = src->w, h = src->h;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * border, h + 2 * border, 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
-    if (!out) return nullptr;
+    // Every byte is written below, so the pixels are not cleared first (SDL clears the pixels of
+    // a surface it allocates); the surface owns them and frees them with itself.
+    const int outW = w + 2 * border, outH = h + 2 * border;
+    void* pixels = SDL_malloc(static_cast<size_t>(outW) * outH * 4);
+    if (!pixels) {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(pixels, outW, outH, 32, outW * 4,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (!out) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    out->flags &= ~SDL_PREALLOC;
     auto row = [out](int y) { return static_cast<uint8_t*>(out->pixels) + y * out->pitch; };
     for (int y = 0; y < h; ++y) {
         uint8_t* dst = row(y + border);
