@@ -201,12 +201,16 @@ for o in "$opt" "$code_opt"; do
 done
 build="$root/build/web"
 [ "$opt$code_opt" = "-O3-Oz" ] || build="$root/build/web$opt$code_opt"
+# The game's own C++ is compiled without run-time type information: it uses neither typeid nor
+# dynamic_cast, and the type names and tables of every class with virtual functions go.
+cxx_flags="$code_opt -flto -fno-rtti -DNDEBUG"
 # The pack the page preloads: the game's assets with smaller PNGs, pixel for pixel the same.
 pack="$build-pack"
 /usr/bin/python3 "$root/web/recompress_pack.py" "$root/assets" "$pack"
 if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$prefix\$" "$build/CMakeCache.txt" ||
   ! grep -q "^TIDY_WEB_PACK:PATH=$pack\$" "$build/CMakeCache.txt" ||
-  ! grep -q "^TIDY_WEB_CODE_OPT:INTERNAL=$code_opt\$" "$build/CMakeCache.txt"; then
+  ! grep -q "^TIDY_WEB_CODE_OPT:INTERNAL=$code_opt\$" "$build/CMakeCache.txt" ||
+  ! grep -qxF "CMAKE_CXX_FLAGS_RELEASE:STRING=$cxx_flags" "$build/CMakeCache.txt"; then
   rm -rf "$build"
   mkdir -p "$root/build"
   # node runs the compiler's checks without its own fetch and without wasm threads.
@@ -215,7 +219,7 @@ if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$pre
     -DSDL2_DIR="$sdl2_dir" -DTIDY_WEB_PREFIX:INTERNAL="$prefix" -DTIDY_WEB_OPT="$opt" \
     -DTIDY_WEB_CODE_OPT:INTERNAL="$code_opt" \
     -DTIDY_WEB_PACK="$pack" \
-    -DCMAKE_CXX_FLAGS_RELEASE="$code_opt -flto -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELEASE="$cxx_flags" \
     -DCMAKE_C_FLAGS_RELEASE="$code_opt -flto -DNDEBUG" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
     -DTIDY_BUILD_TESTS=OFF -DTIDY_BUILD_BENCHMARKS=OFF >"$build.configure.log" 2>&1 ||
