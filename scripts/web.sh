@@ -98,12 +98,16 @@ export EM_NODE_JS_FLAGS="--no-experimental-fetch"
 cache="${TIDY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidy-rooms/web}"
 emcc_version=$(emcc -dumpversion)
 # Each library's build options. The browser build links only what the game uses: PNG pictures
-# (loaded and saved) and MP3 sounds (as chunks and as streamed music, with panning); every other
+# (loaded and saved) and MP3 sounds (as chunks and as streamed music); every other
 # format's decoder and the external music player are left out of the libraries. SDL converts
 # text (the MP3 tags' UTF-16 and Latin-1) with its own small converter instead of the C
 # library's iconv, whose tables of every other character set are larger than the game's code.
 # SDL2_image's stb backend compiles stb_image's JPEG decoder beside its PNG one; STBI_NO_JPEG
 # leaves it out (the game loads no JPEG).
+# SDL2 is built at -O3 (its drawing and mixing run every frame); the libraries only the game
+# links, whose work is reading files (PNG and MP3 decoding, XML parsing), are built at -Os, the
+# smaller code, with no measurable change in the time to the first frame.
+small_c=("-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG")
 sdl2_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
   -DSDL_SYSTEM_ICONV=OFF)
 sdl2_image_options=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF
@@ -111,12 +115,12 @@ sdl2_image_options=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IM
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF
   -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF
   -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
-  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DCMAKE_C_FLAGS=-DSTBI_NO_JPEG)
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DCMAKE_C_FLAGS=-DSTBI_NO_JPEG "${small_c[@]}")
 sdl2_mixer_options=(-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF
   -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_FLAC=OFF
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
-  -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_CMD=OFF)
-pugixml_options=(-DPUGIXML_BUILD_TESTS=OFF)
+  -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_CMD=OFF "${small_c[@]}")
+pugixml_options=(-DPUGIXML_BUILD_TESTS=OFF "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG")
 # One prefix per set of versions and options, so a new emscripten or library release, or a
 # changed option, builds afresh.
 key="emcc-$emcc_version ${sdl2_options[*]} ${sdl2_image_options[*]} ${sdl2_mixer_options[*]}"
