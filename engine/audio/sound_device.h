@@ -107,7 +107,10 @@ private:
     // Per channel: the playback counter that makes each handle unique, and the effect's gain.
     std::vector<unsigned long> generation_;
     std::vector<float> gain_;
-    bool stereo_ = false;  // the mixer mixes in the one layout balanceEffect knows (opening job)
+    // The mixer mixes in the one layout balanceEffect knows (set by the opening job). A device
+    // with one speaker plays every sound centred, as SDL_mixer's panning did; one with four or
+    // six, where SDL_mixer placed a panned sound by angle, plays it centred too.
+    bool stereo_ = false;
     SoundTable effects_;
     SoundTable music_;
     float musicVolume_ = 1, effectsVolume_ = 1;
