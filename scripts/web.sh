@@ -98,10 +98,16 @@ export EM_NODE_JS_FLAGS="--no-experimental-fetch"
 cache="${TIDY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidy-rooms/web}"
 emcc_version=$(emcc -dumpversion)
 # Each library's build options. The browser build links only what the game uses: PNG pictures
-# (loaded and saved) and MP3 sounds (as chunks and as streamed music, with panning); every other
+# (loaded and saved) and MP3 sounds (as chunks and as streamed music); every other
 # format's decoder and the external music player are left out of the libraries. SDL converts
 # text (the MP3 tags' UTF-16 and Latin-1) with its own small converter instead of the C
 # library's iconv, whose tables of every other character set are larger than the game's code.
+# SDL2_image's stb backend compiles stb_image's JPEG decoder beside its PNG one; STBI_NO_JPEG
+# leaves it out (the game loads no JPEG).
+# SDL2 is built at -O3 (its drawing and mixing run every frame); the libraries only the game
+# links, whose work is reading files (PNG and MP3 decoding, XML parsing), are built at -Os, the
+# smaller code, with no measurable change in the time to the first frame.
+small_c=("-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG")
 sdl2_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
   -DSDL_SYSTEM_ICONV=OFF)
 sdl2_image_options=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF
@@ -109,12 +115,12 @@ sdl2_image_options=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IM
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF
   -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF
   -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
-  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF)
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DCMAKE_C_FLAGS=-DSTBI_NO_JPEG "${small_c[@]}")
 sdl2_mixer_options=(-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF
   -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_FLAC=OFF
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
-  -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_CMD=OFF)
-pugixml_options=(-DPUGIXML_BUILD_TESTS=OFF)
+  -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_CMD=OFF "${small_c[@]}")
+pugixml_options=(-DPUGIXML_BUILD_TESTS=OFF "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG")
 # One prefix per set of versions and options, so a new emscripten or library release, or a
 # changed option, builds afresh.
 key="emcc-$emcc_version ${sdl2_options[*]} ${sdl2_image_options[*]} ${sdl2_mixer_options[*]}"
@@ -199,12 +205,16 @@ for o in "$opt" "$code_opt"; do
 done
 build="$root/build/web"
 [ "$opt$code_opt" = "-O3-Oz" ] || build="$root/build/web$opt$code_opt"
+# The game's own C++ is compiled without run-time type information: it uses neither typeid nor
+# dynamic_cast, and the type names and tables of every class with virtual functions go.
+cxx_flags="$code_opt -flto -fno-rtti -DNDEBUG"
 # The pack the page preloads: the game's assets with smaller PNGs, pixel for pixel the same.
 pack="$build-pack"
 /usr/bin/python3 "$root/web/recompress_pack.py" "$root/assets" "$pack"
 if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$prefix\$" "$build/CMakeCache.txt" ||
   ! grep -q "^TIDY_WEB_PACK:PATH=$pack\$" "$build/CMakeCache.txt" ||
-  ! grep -q "^TIDY_WEB_CODE_OPT:INTERNAL=$code_opt\$" "$build/CMakeCache.txt"; then
+  ! grep -q "^TIDY_WEB_CODE_OPT:INTERNAL=$code_opt\$" "$build/CMakeCache.txt" ||
+  ! grep -qxF "CMAKE_CXX_FLAGS_RELEASE:STRING=$cxx_flags" "$build/CMakeCache.txt"; then
   rm -rf "$build"
   mkdir -p "$root/build"
   # node runs the compiler's checks without its own fetch and without wasm threads.
@@ -213,7 +223,7 @@ if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$pre
     -DSDL2_DIR="$sdl2_dir" -DTIDY_WEB_PREFIX:INTERNAL="$prefix" -DTIDY_WEB_OPT="$opt" \
     -DTIDY_WEB_CODE_OPT:INTERNAL="$code_opt" \
     -DTIDY_WEB_PACK="$pack" \
-    -DCMAKE_CXX_FLAGS_RELEASE="$code_opt -flto -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELEASE="$cxx_flags" \
     -DCMAKE_C_FLAGS_RELEASE="$code_opt -flto -DNDEBUG" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
     -DTIDY_BUILD_TESTS=OFF -DTIDY_BUILD_BENCHMARKS=OFF >"$build.configure.log" 2>&1 ||

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/stereo_balance.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -73,10 +74,7 @@ void closeJob(void*) {
 }  // namespace
 
 SoundDevice::SoundDevice(JobPool& jobs)
-    : jobs_(jobs),
-      generation_(kFirstChannels, 0),
-      gain_(kFirstChannels, 1.0f),
-      panned_(kFirstChannels, false) {
+    : jobs_(jobs), generation_(kFirstChannels, 0), gain_(kFirstChannels, 1.0f) {
     jobs_.submit(opening());
 }
 
@@ -104,6 +102,11 @@ void SoundDevice::openJob(void* subject) {
         return fail(std::move(why));
     }
     device.lockId_ = newDevice(before);
+    // The format is fixed, the number of speakers is the device's.
+    Uint16 format = 0;
+    int speakers = 0;
+    Mix_QuerySpec(nullptr, &format, &speakers);
+    device.stereo_ = format == AUDIO_S16SYS && speakers == 2;
     device.openedChannels_ = Mix_AllocateChannels(kFirstChannels);
     device.state_.store(State::Opened, std::memory_order_release);
 }
@@ -129,7 +132,6 @@ bool SoundDevice::isOpen() {
     const auto channels = static_cast<size_t>(std::max(openedChannels_, 0));
     generation_.resize(channels, 0);
     gain_.resize(channels, 1.0f);
-    panned_.resize(channels, false);
     state_.store(State::Open, std::memory_order_relaxed);
     setMusicVolume(musicVolume_);
     setEffectsVolume(effectsVolume_);
@@ -241,7 +243,6 @@ int SoundDevice::freeChannel() {
     const int grown = Mix_AllocateChannels(std::min(count * 2, kMaxChannels));
     generation_.resize(grown, 0);
     gain_.resize(grown, 1.0f);
-    panned_.resize(grown, false);
     return grown > count ? count : -1;
 }
 
@@ -266,14 +267,17 @@ long SoundDevice::playEffect(const std::string& path, bool loop, float /*pitch*/
         applyVolume(channel);
     }
     pan = std::clamp(pan, -1.0f, 1.0f);
-    // SDL_mixer allocates for panning: a centred sound on a channel never panned sets none.
-    if (pan != 0 || panned_[channel]) {
-        const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
-        const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
-        Mix_SetPanning(channel, left, right);
-        panned_[channel] = pan != 0;
+    const auto left = static_cast<uint8_t>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
+    const auto right = static_cast<uint8_t>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
+    // The balance lasts one playback: the mixer drops a channel's effects when it stops, so a
+    // channel is free of them here. A centred sound registers none (registering allocates).
+    const bool balanced = stereo_ && (left != 255 || right != 255);
+    if (balanced)
+        Mix_RegisterEffect(channel, &balanceEffect, nullptr, balanceArgument(left, right));
+    if (Mix_PlayChannel(channel, effect.chunk, loop ? -1 : 0) < 0) {
+        if (balanced) Mix_UnregisterEffect(channel, &balanceEffect);
+        return -1;
     }
-    if (Mix_PlayChannel(channel, effect.chunk, loop ? -1 : 0) < 0) return -1;
     unsigned long& generation = generation_[channel];
     generation = (generation + 1) & kGenerationMask;
     if (generation == 0) generation = 1;

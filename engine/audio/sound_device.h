@@ -5,7 +5,8 @@
 // and the first pictures never wait for the device, and a sound read ahead is decoded off the
 // game's thread; the first call that needs the device or a sound still queued runs it on the
 // spot (JobPool::hurry). Music streams from its file; effects are decoded once per file and
-// played on free mixer channels. Pitch is not supported by SDL2_mixer and is ignored.
+// played on free mixer channels, each balanced between the speakers by an effect of our own
+// (stereo_balance.h). Pitch is not supported by SDL2_mixer and is ignored.
 //
 // A device that cannot open says so in one line, "No sound device: <reason>; the game plays
 // silently", when the game first plays a sound; from then on every call plays nothing and no
@@ -106,7 +107,10 @@ private:
     // Per channel: the playback counter that makes each handle unique, and the effect's gain.
     std::vector<unsigned long> generation_;
     std::vector<float> gain_;
-    std::vector<bool> panned_;  // a balance other than the centre was set on the channel
+    // The mixer mixes in the one layout balanceEffect knows (set by the opening job). A device
+    // with one speaker plays every sound centred, as SDL_mixer's panning did; one with four or
+    // six, where SDL_mixer placed a panned sound by angle, plays it centred too.
+    bool stereo_ = false;
     SoundTable effects_;
     SoundTable music_;
     float musicVolume_ = 1, effectsVolume_ = 1;

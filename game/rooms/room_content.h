@@ -10,25 +10,26 @@
 
 #include "engine/core/geometry.h"
 
-// The spots have constructors so that a table lists only what differs from the usual.
+// The spots have constructors so that a table lists only what differs from the usual. They are
+// plain constants (a picture is a string literal), so a room's table is data, not code.
 struct DustbinItemSpot {
-    DustbinItemSpot(std::string picture_, engine::Vec2 position_,
-                    std::optional<float> angle_ = std::nullopt)
-        : picture(std::move(picture_)), position(position_), angle(angle_) {}
-    std::string picture;
+    constexpr DustbinItemSpot(const char* picture_, engine::Vec2 position_,
+                              std::optional<float> angle_ = std::nullopt)
+        : picture(picture_), position(position_), angle(angle_) {}
+    const char* picture;
     engine::Vec2 position;
     std::optional<float> angle;  // a fixed rotation instead of a random tilt
 };
 
 struct FixItemSpot {
-    FixItemSpot(std::string picture_, engine::Vec2 liesAt_, engine::Vec2 belongsAt_,
-                std::optional<float> angle_ = std::nullopt, bool placedByTap_ = false)
-        : picture(std::move(picture_)),
+    constexpr FixItemSpot(const char* picture_, engine::Vec2 liesAt_, engine::Vec2 belongsAt_,
+                          std::optional<float> angle_ = std::nullopt, bool placedByTap_ = false)
+        : picture(picture_),
           liesAt(liesAt_),
           belongsAt(belongsAt_),
           angle(angle_),
           placedByTap(placedByTap_) {}
-    std::string picture;
+    const char* picture;
     engine::Vec2 liesAt;
     engine::Vec2 belongsAt;
     std::optional<float> angle;  // a fixed rotation instead of a random tilt
@@ -36,14 +37,14 @@ struct FixItemSpot {
 };
 
 struct DustPatchSpot {
-    DustPatchSpot(std::string picture_, engine::Vec2 position_, bool flipped_ = false,
-                  bool tilted_ = false, engine::Vec2 hintOffset_ = {})
-        : picture(std::move(picture_)),
+    constexpr DustPatchSpot(const char* picture_, engine::Vec2 position_, bool flipped_ = false,
+                            bool tilted_ = false, engine::Vec2 hintOffset_ = {})
+        : picture(picture_),
           position(position_),
           flipped(flipped_),
           tilted(tilted_),
           hintOffset(hintOffset_) {}
-    std::string picture;
+    const char* picture;
     engine::Vec2 position;
     bool flipped = false;
     bool tilted = false;      // a random rotation in [60, 360) degrees
@@ -52,7 +53,7 @@ struct DustPatchSpot {
 
 // Pictures drawn in two layers around the places of some fix items (the garden's planters).
 struct SceneryPiece {
-    std::string picture;
+    const char* picture;
     engine::Vec2 position;
     int z;
 };

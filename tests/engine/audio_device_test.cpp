@@ -19,7 +19,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -363,6 +365,72 @@ TEST_P(SoundDeviceTest, ChannelsAreReadAndSetUnderTheMixersLock) {
         caller.join();
         EXPECT_FALSE(finishedWhileLocked) << name << " did not take the mixer's lock";
         EXPECT_TRUE(done) << name;
+    }
+}
+
+// What the mixer hands a channel's later effects: the samples after the device's balance.
+struct Capture {
+    std::mutex lock;
+    std::vector<int16_t> samples;
+    static void effect(int, void* stream, int bytes, void* argument) {
+        auto& capture = *static_cast<Capture*>(argument);
+        const auto* s = static_cast<const int16_t*>(stream);
+        std::lock_guard<std::mutex> hold(capture.lock);
+        capture.samples.insert(capture.samples.end(), s, s + bytes / 2);
+    }
+};
+
+// A sound's balance plays on its channel for that sound only: a centred one played next on the
+// same channel comes out as read. (The tone is mono, so as read both sides are equal.)
+TEST_P(SoundDeviceTest, ABalanceLastsOneSoundOnItsChannel) {
+    const SDL_AudioDeviceID id = openDevice();
+    ASSERT_NE(id, 0u);
+    struct Case {
+        float pan;
+        std::function<bool(int16_t left, int16_t right, int16_t read)> holds;
+    };
+    const Case cases[] = {
+        {-1, [](int16_t l, int16_t r, int16_t read) { return l == read && r == 0; }},
+        {0, [](int16_t l, int16_t r, int16_t read) { return l == read && r == read; }},
+        {1, [](int16_t l, int16_t r, int16_t read) { return l == 0 && r == read; }},
+        {0.5f,
+         [](int16_t l, int16_t r, int16_t read) {
+             return l == static_cast<int16_t>(read * (128 / 255.0f)) && r == read;
+         }},
+        {0, [](int16_t l, int16_t r, int16_t read) { return l == read && r == read; }},
+    };
+    int firstChannel = -1;
+    for (const Case& c : cases) {
+        Capture capture;
+        SDL_LockAudioDevice(id);  // the capture sees the sound from its first sample
+        const long h = device->playEffect(tone, false, 1, c.pan, 1);
+        ASSERT_GT(h, 0);
+        const int channel = SoundDevice::channelOf(h);
+        Mix_RegisterEffect(channel, &Capture::effect, nullptr, &capture);
+        SDL_UnlockAudioDevice(id);
+        if (firstChannel < 0) firstChannel = channel;
+        EXPECT_EQ(channel, firstChannel) << "pan " << c.pan << ": the test wants one channel";
+        const Mix_Chunk* chunk = Mix_GetChunk(channel);
+        ASSERT_NE(chunk, nullptr);
+        const auto* read = reinterpret_cast<const int16_t*>(chunk->abuf);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> hold(capture.lock);
+                if (capture.samples.size() >= 8192) break;
+            }
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the mixer did not mix";
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        device->stopEffect(h);  // under the mixer's lock: the capture is done with
+        int audible = 0;
+        for (size_t i = 0; i + 1 < 8192; i += 2) {
+            ASSERT_TRUE(c.holds(capture.samples[i], capture.samples[i + 1], read[i]))
+                << "pan " << c.pan << ", sample " << i << ": " << capture.samples[i] << ", "
+                << capture.samples[i + 1] << " from " << read[i];
+            audible += read[i] != 0;
+        }
+        EXPECT_GT(audible, 1000) << "the tone is audible";
     }
 }
 

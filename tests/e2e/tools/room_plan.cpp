@@ -74,7 +74,7 @@ void putObjectsBack(ScriptWriter& script, const RoomContent& content, const Pict
         } else {
             const DropWindow* place = findWindow(windows, Target::Place, int(j));
             if (!place || place->side() <= 0)
-                throw std::runtime_error("no place window for " + item.picture);
+                throw std::runtime_error(std::string("no place window for ") + item.picture);
             dragTo(script, item.liesAt, place->window.centre());
         }
     }
