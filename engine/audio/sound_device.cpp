@@ -95,14 +95,16 @@ void SoundDevice::openJob(void* subject) {
     // Ogg and MP3 music; formats that are missing only make their files unplayable.
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     const uint32_t before = openDeviceIds();
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Always mixed in stereo 16-bit, the layout the balance effect knows: SDL converts for a
+    // device with one speaker or with more than two.
+    if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         std::string why = std::string("cannot open the audio device: ") + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail(std::move(why));
     }
     device.lockId_ = newDevice(before);
-    // The format is fixed, the number of speakers is the device's.
     Uint16 format = 0;
     int speakers = 0;
     Mix_QuerySpec(nullptr, &format, &speakers);

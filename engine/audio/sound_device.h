@@ -107,9 +107,8 @@ private:
     // Per channel: the playback counter that makes each handle unique, and the effect's gain.
     std::vector<unsigned long> generation_;
     std::vector<float> gain_;
-    // The mixer mixes in the one layout balanceEffect knows (set by the opening job). A device
-    // with one speaker plays every sound centred, as SDL_mixer's panning did; one with four or
-    // six, where SDL_mixer placed a panned sound by angle, plays it centred too.
+    // The mixer mixes in the one layout balanceEffect knows (set by the opening job, which asks
+    // for it; without it every sound plays centred).
     bool stereo_ = false;
     SoundTable effects_;
     SoundTable music_;
