@@ -105,10 +105,6 @@ void SoundDevice::openJob(void* subject) {
         return fail(std::move(why));
     }
     device.lockId_ = newDevice(before);
-    Uint16 format = 0;
-    int speakers = 0;
-    Mix_QuerySpec(nullptr, &format, &speakers);
-    device.stereo_ = format == AUDIO_S16SYS && speakers == 2;
     device.openedChannels_ = Mix_AllocateChannels(kFirstChannels);
     device.state_.store(State::Opened, std::memory_order_release);
 }
@@ -273,7 +269,7 @@ long SoundDevice::playEffect(const std::string& path, bool loop, float /*pitch*/
     const auto right = static_cast<uint8_t>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
     // The balance lasts one playback: the mixer drops a channel's effects when it stops, so a
     // channel is free of them here. A centred sound registers none (registering allocates).
-    const bool balanced = stereo_ && (left != 255 || right != 255);
+    const bool balanced = left != 255 || right != 255;
     if (balanced)
         Mix_RegisterEffect(channel, &balanceEffect, nullptr, balanceArgument(left, right));
     if (Mix_PlayChannel(channel, effect.chunk, loop ? -1 : 0) < 0) {

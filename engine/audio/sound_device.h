@@ -107,9 +107,6 @@ private:
     // Per channel: the playback counter that makes each handle unique, and the effect's gain.
     std::vector<unsigned long> generation_;
     std::vector<float> gain_;
-    // The mixer mixes in the one layout balanceEffect knows (set by the opening job, which asks
-    // for it; without it every sound plays centred).
-    bool stereo_ = false;
     SoundTable effects_;
     SoundTable music_;
     float musicVolume_ = 1, effectsVolume_ = 1;
