@@ -208,9 +208,10 @@ build="$root/build/web"
 # The game's own C++ is compiled without run-time type information: it uses neither typeid nor
 # dynamic_cast, and the type names and tables of every class with virtual functions go.
 cxx_flags="$code_opt -flto -fno-rtti -DNDEBUG"
-# The pack the page preloads: the game's assets with smaller PNGs, pixel for pixel the same.
+# The pack the page loads: the game's assets with smaller PNGs, pixel for pixel the same, in two
+# parts: the title's files first, the rest behind the title.
 pack="$build-pack"
-/usr/bin/python3 "$root/web/recompress_pack.py" "$root/assets" "$pack"
+/usr/bin/python3 "$root/web/recompress_pack.py" "$root/assets" "$pack" "$root/web/title_pack.txt"
 if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "^TIDY_WEB_PREFIX:INTERNAL=$prefix\$" "$build/CMakeCache.txt" ||
   ! grep -q "^TIDY_WEB_PACK:PATH=$pack\$" "$build/CMakeCache.txt" ||
   ! grep -q "^TIDY_WEB_CODE_OPT:INTERNAL=$code_opt\$" "$build/CMakeCache.txt" ||

@@ -18,7 +18,8 @@ set(offline "./")
 
 file(MD5 "${PAGE}/sw.js" worker_hash)
 set(hashes "sw.js=${worker_hash};")
-foreach(path ${page_files} ${app_files} "${SITE}/index.js" "${SITE}/index.wasm" "${SITE}/index.data")
+foreach(path ${page_files} ${app_files} "${SITE}/index.js" "${SITE}/index.wasm" "${SITE}/index.data"
+        "${SITE}/rooms.js" "${SITE}/rooms.data")
   get_filename_component(name "${path}" NAME)
   list(APPEND offline "${name}")
   file(MD5 "${SITE}/${name}" hash)
@@ -31,7 +32,7 @@ string(MD5 version "${hashes}${page_hash}")
 string(SUBSTRING "${version}" 0 12 version)
 
 set(sizes "")
-foreach(name index.js index.wasm index.data)
+foreach(name index.js index.wasm index.data rooms.js rooms.data)
   file(SIZE "${SITE}/${name}" size)
   string(APPEND sizes "\"${name}\": ${size}, ")
 endforeach()
@@ -51,8 +52,8 @@ file(WRITE "${SITE}/sw.js" "${worker}")
 find_program(ZOPFLI zopfli)
 find_program(BROTLI brotli)
 find_program(GZIP gzip REQUIRED)
-foreach(name index.html index.js index.wasm index.data sw.js manifest.webmanifest game_area.js
-        loader.js web_app.js turn.svg)
+foreach(name index.html index.js index.wasm index.data rooms.js rooms.data sw.js
+        manifest.webmanifest game_area.js loader.js web_app.js turn.svg)
   set(file "${SITE}/${name}")
   if(ZOPFLI)
     execute_process(COMMAND "${ZOPFLI}" --i5 -c "${file}" OUTPUT_FILE "${file}.gz"

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/bridge/host_callbacks.h"
 #include "host/host_session.h"
@@ -89,6 +90,13 @@ int main(int argc, char** argv) {
     options.fixedStep = hasOption(argc, argv, "--fixed-step");
     options.host = std::make_unique<web::WebHost>(
         host::HostAnswers{callScaleMyView, callSetRewardedVideoClosed});
+    // The rooms' files may still be downloading (web/page/loader.js); the page says when they
+    // are in (tidy_web_files_arrived).
+    options.beforeLaunch = [](std::string&) {
+        if (EM_ASM_INT({ return tidyLoader.state.restIn ? 0 : 1; }))
+            engine::Director::instance().files().setArriving(true);
+        return true;
+    };
     std::string error;
     // The game lives as long as the page.
     if (!session::start(std::move(options), error)) return fail(error);

@@ -2,10 +2,12 @@
 
 #include <emscripten.h>
 
+#include "engine/core/director.h"
 #include "host/host_session.h"
 
 // Called by the page (web/page_support.js) as Module._tidy_web_enter_background() and
 // Module._tidy_web_enter_foreground(); each reports whether a game was there to hear it.
+// web/page/loader.js calls Module._tidy_web_files_arrived() once the rooms' files are in.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int tidy_web_enter_background() {
@@ -17,6 +19,12 @@ EMSCRIPTEN_KEEPALIVE int tidy_web_enter_background() {
 EMSCRIPTEN_KEEPALIVE int tidy_web_enter_foreground() {
     if (!session::running()) return 0;
     session::resume();  // the time spent upright is not game time
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int tidy_web_files_arrived() {
+    if (!session::running()) return 0;
+    engine::Director::instance().files().setArriving(false);
     return 1;
 }
 }

@@ -5,7 +5,10 @@ is the same and the file is smaller; otherwise the original is copied. Sounds an
 files are copied as they are (MP3s cannot be recompressed without decoding them again).
 A picture already recompressed from the same original is reused, so later builds are quick.
 
-    python3 web/recompress_pack.py SOURCE_DIR PACK_DIR
+The pack comes in two parts, each a folder of PACK_DIR: "title", the files FIRST_LIST names (the
+title screen's, downloaded first), and "rooms", every other file (downloaded behind the title).
+
+    python3 web/recompress_pack.py SOURCE_DIR PACK_DIR FIRST_LIST
 """
 
 import concurrent.futures
@@ -55,23 +58,47 @@ def recompress(source, target, stamps):
     return os.path.getsize(source), os.path.getsize(target), how
 
 
-def main(source_dir, pack_dir):
+def read_list(path):
+    with open(path, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+
+
+def main(source_dir, pack_dir, first_list):
     stamps = os.path.normpath(pack_dir) + "-stamps"  # beside the pack, never in it
-    os.makedirs(pack_dir, exist_ok=True)
-    os.makedirs(stamps, exist_ok=True)
     names = sorted(n for n in os.listdir(source_dir)
                    if os.path.isfile(os.path.join(source_dir, n)))
-    wanted = set(names)
-    for n in os.listdir(pack_dir):  # files the pack no longer has
-        if n not in wanted:
-            os.remove(os.path.join(pack_dir, n))
+    first = read_list(first_list)
+    unknown = sorted(set(first) - set(names))
+    if unknown:
+        print(f"recompress_pack: {first_list} names files the assets do not have: "
+              + ", ".join(unknown), file=sys.stderr)
+        return 1
+    part = {n: ("title" if n in first else "rooms") for n in names}
+    os.makedirs(stamps, exist_ok=True)
+    for folder in ("title", "rooms"):
+        os.makedirs(os.path.join(pack_dir, folder), exist_ok=True)
+    for n in os.listdir(pack_dir):  # an older pack's files, or folders this one does not have
+        path = os.path.join(pack_dir, n)
+        if n not in ("title", "rooms"):
+            if os.path.isdir(path):
+                shutil.rmtree(path)
+            else:
+                os.remove(path)
+            continue
+        for m in os.listdir(path):
+            if part.get(m) != n:
+                os.remove(os.path.join(path, m))
+
+    def target(n):
+        return os.path.join(pack_dir, part[n], n)
+
     pictures = [n for n in names if n.endswith(".png")]
     for n in names:
         if n not in pictures:
-            shutil.copyfile(os.path.join(source_dir, n), os.path.join(pack_dir, n))
+            shutil.copyfile(os.path.join(source_dir, n), target(n))
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
-        results = list(pool.map(lambda n: recompress(os.path.join(source_dir, n),
-                                                     os.path.join(pack_dir, n), stamps),
+        results = list(pool.map(lambda n: recompress(os.path.join(source_dir, n), target(n),
+                                                     stamps),
                                  pictures))
     before = sum(r[0] for r in results)
     after = sum(r[1] for r in results)
@@ -80,12 +107,13 @@ def main(source_dir, pack_dir):
         counts[r[2]] = counts.get(r[2], 0) + 1
     print(f"recompress_pack: {len(pictures)} PNGs {before} -> {after} bytes "
           f"({100 * (before - after) / max(before, 1):.1f}% smaller), pixels identical; "
-          + ", ".join(f"{v} {k}" for k, v in sorted(counts.items())))
+          + ", ".join(f"{v} {k}" for k, v in sorted(counts.items()))
+          + f"; {len(first)} files for the title first")
     return 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3]))

@@ -32,6 +32,10 @@ const std::string* Audio::resolve(std::string_view file) {
     const std::string name(file);
     std::string path = files_.fullPath(name);
     if (!path.empty()) return &paths_.emplace(name, std::move(path)).first->second;
+    if (files_.arriving()) {
+        log("Sound \"%s\" is not downloaded yet", name.c_str());
+        return nullptr;
+    }
     if (reported_.insert(name).second)
         log("Cannot play sound \"%s\": file not found", name.c_str());
     return nullptr;

@@ -17,6 +17,7 @@ Director::Director() : host_(std::make_unique<NoHost>()) {}
 
 void Director::releaseAll() {
     pending_.reset();
+    waitingMaker_ = nullptr;
     if (outgoing_) {
         Ref<Scene> s = std::move(outgoing_);
         s->onExit();
@@ -63,11 +64,32 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
     request(scene, seconds);
 }
 
+void Director::replaceSceneWithFadeOnceFilesIn(SceneMaker make, float seconds) {
+    if (!files_.arriving()) {
+        replaceSceneWithFade(make().get(), seconds);
+        return;
+    }
+    if (!acceptsSceneChange()) return;
+    pending_.reset();
+    waitingMaker_ = make;
+    waitingFade_ = seconds;
+}
+
 void Director::request(Scene* scene, float fade) {
     Ref<Scene> keep(scene);  // a dropped request still releases a scene made for it
     if (!acceptsSceneChange()) return;
+    waitingMaker_ = nullptr;
     pending_ = std::move(keep);
     pendingFade_ = fade;
+}
+
+// At a frame boundary, so the scene is made as it would have been in the request's frame.
+void Director::makeWaitingScene() {
+    if (!waitingMaker_ || files_.arriving()) return;
+    const SceneMaker make = waitingMaker_;
+    const float fade = waitingFade_;
+    waitingMaker_ = nullptr;
+    request(make().get(), fade);
 }
 
 // Scene changes come from input (off during a fade) or from an action or timer of some node;
@@ -114,6 +136,7 @@ void Director::applyPendingScene() {
 void Director::tick(float dt) {
     if (ended_) return;
     textures_.update();  // pictures decoded since the last frame
+    makeWaitingScene();
     applyPendingScene();
     ++frames_;
     if (!paused_) {

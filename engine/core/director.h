@@ -38,6 +38,11 @@ public:
     // The incoming scene starts at once; the outgoing one keeps running until the fade ends and
     // is then released. Input is off while the fade runs.
     void replaceSceneWithFade(Scene* scene, float seconds);
+    // For a scene that needs files which may still be arriving (FileLocator::arriving): made by
+    // `make` and faded to as above once every file is in, at once when they are. The game goes
+    // on meanwhile; a later request of either kind replaces the waiting one.
+    using SceneMaker = Ref<Scene> (*)();
+    void replaceSceneWithFadeOnceFilesIn(SceneMaker make, float seconds);
     // Whether a request made now would be taken (it is not, from a scene on its way out). Build
     // the next scene, and change what goes with it, only when it would: a scene built for a
     // dropped request has already done what its building does (log lines, host calls, draws of
@@ -102,11 +107,14 @@ private:
     JobPool jobs_;
     void request(Scene* scene, float fade);
     bool requestComesFromOutgoingScene() const;
+    void makeWaitingScene();
     void applyPendingScene();
     void finishFade();
     void releaseAll();
 
     float pendingFade_ = 0;
+    SceneMaker waitingMaker_ = nullptr;  // a request waiting for the files
+    float waitingFade_ = 0;
     float fadeDuration_ = 0;
     double fadeElapsed_ = 0;
     bool paused_ = false;

@@ -8,8 +8,12 @@ namespace engine {
 
 const ParticleConfig* ParticleLibrary::get(const std::string& file) {
     if (auto it = cache_.find(file); it != cache_.end()) return it->second ? &*it->second : nullptr;
-    std::optional<ParticleConfig>& slot = cache_[file];
     const std::string path = files_.fullPath(file);
+    if (path.empty() && files_.arriving()) {
+        log("Particles \"%s\" are not downloaded yet", file.c_str());
+        return nullptr;  // not remembered: asked for again once they are in
+    }
+    std::optional<ParticleConfig>& slot = cache_[file];
     std::string error = "file not found";
     PlistDict dict;
     ParticleConfig config;

@@ -19,6 +19,11 @@ std::string FileLocator::fullPath(const std::string& name) const {
     return {};
 }
 
+void FileLocator::setArriving(bool arriving) {
+    arriving_ = arriving;
+    ++revision_;  // what was not found may be there now
+}
+
 void FileLocator::setWritablePath(const std::string& dir) {
     makeFolders(dir);
     writable_ = dir.empty() ? "./" : dir;

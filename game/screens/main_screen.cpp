@@ -165,11 +165,13 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
         setParticle(this, TouchPoint, false);
         // Decoded during the delay and the fade.
         Director::instance().textures().declare(levelScreenPictures());
+        // The title is the first screen a browser can show: the rest of the game's files may
+        // still be downloading, and the menu waits for them.
         Background->runAction(sequence(delayTime(0.5f), callFunc([] {
                                            Director& director = Director::instance();
                                            if (!director.acceptsSceneChange()) return;
-                                           director.replaceSceneWithFade(LevelScreen::createScene(),
-                                                                         1.0f);
+                                           director.replaceSceneWithFadeOnceFilesIn(
+                                               &LevelScreen::createScene, 1.0f);
                                        })));
         return true;
     }

@@ -126,6 +126,82 @@ TEST_F(DirectorTest, BackKeyDuringAButtonsDelayWins) {
     EXPECT_EQ(nextRoom->referenceCount(), 1);  // nothing but this test holds it
 }
 
+// A screen made by a plain function, as the game's are: how often it was made, and the last one.
+int gScenesMade = 0;
+Scene* gLastMade = nullptr;
+Ref<Scene> makeScene() {
+    ++gScenesMade;
+    Ref<Scene> scene = Scene::create();
+    gLastMade = scene.get();
+    return scene;
+}
+
+class WaitingForFiles : public DirectorTest {
+protected:
+    void SetUp() override {
+        DirectorTest::SetUp();
+        gScenesMade = 0;
+        director().runWithScene(countingScene(titleFrames_));
+        title_ = director().runningScene();
+    }
+    void TearDown() override {
+        director().files().setArriving(false);
+        DirectorTest::TearDown();
+    }
+    int titleFrames_ = 0;
+    Scene* title_ = nullptr;
+};
+
+TEST_F(WaitingForFiles, WithEveryFileInTheSceneIsMadeInTheRequestAndFadedTo) {
+    director().replaceSceneWithFadeOnceFilesIn(&makeScene, 1.0f);
+    EXPECT_EQ(gScenesMade, 1);
+    frames(1);
+    EXPECT_EQ(director().runningScene(), gLastMade);
+    EXPECT_TRUE(director().isFading());
+}
+
+TEST_F(WaitingForFiles, TheSceneIsMadeAndFadedToInTheFirstFrameOnceTheFilesAreIn) {
+    director().files().setArriving(true);
+    director().replaceSceneWithFadeOnceFilesIn(&makeScene, 1.0f);
+    frames(30);
+    EXPECT_EQ(gScenesMade, 0);
+    EXPECT_EQ(director().runningScene(), title_);
+    EXPECT_EQ(titleFrames_, 30) << "the game goes on while it waits";
+    EXPECT_FALSE(director().isFading());
+
+    director().files().setArriving(false);
+    frames(1);
+    EXPECT_EQ(gScenesMade, 1);
+    EXPECT_EQ(director().runningScene(), gLastMade);
+    EXPECT_TRUE(director().isFading());
+    advance(2);
+    EXPECT_EQ(gScenesMade, 1);
+    EXPECT_FALSE(director().isFading());
+}
+
+// The last request wins, whichever kind each is.
+TEST_F(WaitingForFiles, ALaterRequestReplacesTheWaitingOneAndTheWaitingOneAnEarlierRequest) {
+    director().files().setArriving(true);
+    int otherFrames = 0;
+    Ref<Scene> other = countingScene(otherFrames);
+    director().replaceSceneWithFadeOnceFilesIn(&makeScene, 1.0f);
+    director().replaceScene(other);
+    frames(1);
+    director().files().setArriving(false);
+    frames(5);
+    EXPECT_EQ(director().runningScene(), other.get());
+    EXPECT_EQ(gScenesMade, 0);
+
+    director().files().setArriving(true);
+    director().replaceScene(countingScene(titleFrames_));
+    director().replaceSceneWithFadeOnceFilesIn(&makeScene, 1.0f);
+    frames(5);
+    EXPECT_EQ(director().runningScene(), other.get()) << "the earlier request was taken";
+    director().files().setArriving(false);
+    frames(1);
+    EXPECT_EQ(director().runningScene(), gLastMade);
+}
+
 enum class Asker { OutgoingAction, OutgoingTimer, IncomingAction, IncomingTimer, NoNode };
 // Who asks for a scene change, when it is set up (a frame number, or at the moment the other
 // ask is made) and how long after that it asks.

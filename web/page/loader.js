@@ -4,26 +4,40 @@
 // frame). A failed download shows a message and a button that tries the failed files again;
 // a game that fails once started offers a reload. While the files download, the game's WebGL
 // context and its sound's AudioContext are made, which its start would otherwise wait for.
+// The pack comes in two: index.data holds the title's files; rooms.data (with rooms.js,
+// emscripten's loader that puts its files beside them) the rest, downloaded after the first
+// frame, so nothing of it slows the title, with a thin bar of its own. The game's menu waits for
+// them. A stepped page (tests) has every file before the game starts, so its frames are the
+// same however fast the files come.
 var tidyLoader = (function () {
   var box = document.getElementById('loading');
   var fill = box.querySelector('.fill');
   var why = box.querySelector('.why');
   var sizes = (window.tidyBuild && tidyBuild.sizes) || {};
-  var files = ['index.js', 'index.wasm', 'index.data'];
+  var more = document.getElementById('more-files').querySelector('.fill');
+  var stepped = new URLSearchParams(location.search).has('stepped');
+  var restFiles = ['rooms.js', 'rooms.data'];
+  var files = ['index.js', 'index.wasm', 'index.data'].concat(stepped ? restFiles : []);
   var downloadShare = 0.9;  // of the bar; the preparation is the rest
   var preparation = { compiled: 0.3, instantiated: 0.7, firstFrame: 1 };
   var received = {}, expected = {};
   var retries = [];
   // times: when each file arrived and each step of the preparation was done (performance.now()).
-  var state = { progress: 0, failed: '', started: false, playing: false, shownProgress: [], times: {} };
+  // restIn: the rest of the files are in the game's file system.
+  var state = { progress: 0, failed: '', started: false, playing: false, restIn: false,
+                shownProgress: [], times: {} };
 
-  function show() {
+  function fraction(list) {
     var got = 0, want = 0;
-    files.forEach(function (f) {
+    list.forEach(function (f) {
       want += expected[f] || 0;
       got += Math.min(received[f] || 0, expected[f] || 0);
     });
-    var p = (want ? downloadShare * got / want : 0) + (1 - downloadShare) * state.prepared;
+    return want ? got / want : 0;
+  }
+  function show() {
+    if (!stepped) more.style.width = (fraction(restFiles) * 100).toFixed(1) + '%';
+    var p = downloadShare * fraction(files) + (1 - downloadShare) * state.prepared;
     if (p <= state.progress) return;
     state.progress = p;
     state.shownProgress.push(Math.round(p * 1000) / 1000);
@@ -114,7 +128,7 @@ var tidyLoader = (function () {
     retries = [];
     state.failed = '';
     box.classList.remove('failed');
-    if (state.started) location.reload();  // the game itself stopped: start afresh
+    if (!again.length) location.reload();  // the game itself stopped: start afresh
     else again.forEach(function (f) { f(); });
   });
 
@@ -129,10 +143,37 @@ var tidyLoader = (function () {
   prepareDrawing();
   prepareSound();
 
+  // Each pack's loader asks for its data by name, once.
+  var packs = {};
+  Module.getPreloadedPackage = function (name) { var d = packs[name]; packs[name] = null; return d; };
+  function runScript(text) {
+    var tag = document.createElement('script');
+    tag.textContent = text;
+    document.body.appendChild(tag);
+  }
+  var firstFrameDrawn = new Promise(function (resolve) {
+    document.addEventListener('tidy-playing', resolve, { once: true });
+  });
+  var rest = (stepped ? Promise.resolve() : firstFrameDrawn).then(function () {
+    document.body.classList.add('more-files');
+    return Promise.all([piece('rooms.data', function (r) { return r.arrayBuffer(); }),
+                        piece('rooms.js', function (r) { return r.text(); })]);
+  });
+  // Before the game's script runs, rooms.js leaves its files for the game's start; after, it puts
+  // them in at once, and the game hears that every file is in.
+  function putRestIn(got) {
+    packs['rooms.data'] = got[0];
+    runScript(got[1]);
+    state.restIn = true;
+    state.times.restIn = performance.now();
+    document.body.classList.remove('more-files');
+    if (state.started && Module._tidy_web_files_arrived) Module._tidy_web_files_arrived();
+  }
+
   // The pack must be in hand when the game's script runs (its loader asks for it at once).
-  Promise.all([pack, script]).then(function (got) {
-    var data = got[0];
-    Module.getPreloadedPackage = function () { var d = data; data = null; return d; };
+  Promise.all([pack, script].concat(stepped ? [rest] : [])).then(function (got) {
+    if (stepped) putRestIn(got[2]);
+    packs['index.data'] = got[0];
     Module.instantiateWasm = function (imports, receive) {
       compiled.then(function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) {
@@ -144,10 +185,9 @@ var tidyLoader = (function () {
     };
     Module.onAbort = function (what) { failed('', what); };
     state.started = true;
-    var tag = document.createElement('script');
-    tag.textContent = got[1];
-    document.body.appendChild(tag);
+    runScript(got[1]);
   });
+  if (!stepped) rest.then(putRestIn);
 
   return {
     state: state,

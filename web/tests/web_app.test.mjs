@@ -1,6 +1,6 @@
 // The page as a web app in headless Chromium: the loading bar advances with the real download
-// on a slow network and goes once the game draws; a failed download says so and its retry
-// loads the game; the manifest and its icons are what platforms ask for; the service worker
+// on a slow network and goes once the game draws; the title plays from the first download and
+// its play button waits for the second; a failed download says so and its retry loads the game; the manifest and its icons are what platforms ask for; the service worker
 // keeps this build so the game starts and plays with the server stopped, and a new build's
 // worker replaces the old cache.
 import assert from 'node:assert/strict';
@@ -33,9 +33,10 @@ describe('the web app', { concurrency: false }, () => {
       const page = await context.newPage();
       const cdp = await context.newCDPSession(page);
       await cdp.send('Network.enable');
-      // 6 Mbit/s with 40 ms of latency: the compressed game (about 2.4 MB) takes a few seconds.
+      // 3 Mbit/s with 40 ms of latency: the first download (about 1 MB compressed) takes a few
+      // seconds.
       await cdp.send('Network.emulateNetworkConditions',
-        { offline: false, latency: 40, downloadThroughput: 750000, uploadThroughput: 750000 });
+        { offline: false, latency: 40, downloadThroughput: 375000, uploadThroughput: 375000 });
       // Every change of the bar, seen in the page as it happens: its width, whether the loading
       // screen shows, and when.
       await page.addInitScript(() => {
@@ -66,6 +67,42 @@ describe('the web app', { concurrency: false }, () => {
       assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display), 'none');
       assert.equal(await page.evaluate(() => tidyLoader.state.progress), 1);
       assert.deepEqual(game.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the title plays from the first download alone, and its play button waits for the rest', async () => {
+    const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
+    try {
+      const page = await context.newPage();
+      let release;
+      const released = new Promise((resolve) => { release = resolve; });
+      await page.route('**/rooms.data', async (route) => { await released; await route.continue(); });
+      const game = await GamePage.open(context, site.url, page);
+      await game.wait(2.5);
+      const waiting = (l) => /not downloaded yet|^Cannot /.test(l);
+      assert.deepEqual(game.lines.filter(waiting), [], 'the title read a file of the second download');
+      const bar = () => page.evaluate(() => getComputedStyle(document.getElementById('more-files')).display);
+      assert.equal(await bar(), 'block');
+
+      await game.tap(511.2, 248);  // play
+      await game.wait(3);
+      assert.ok(!game.lines.includes('DesktopHost: showing interstitial'), 'the menu opened without its files');
+      assert.equal((await game.state()).clock > 5, true, 'the title went on');
+      release();
+      await game.waitForLine('DesktopHost: showing interstitial');
+      assert.equal(await page.evaluate(() => tidyLoader.state.restIn), true);
+      assert.equal(await bar(), 'none');
+
+      // A room's pictures, sounds and particles, all from the second download.
+      await game.wait(3);
+      const before = game.lines.length;
+      await game.tap(227.2, 632);
+      await game.wait(3);
+      assert.ok(game.lines.slice(before).includes('DesktopHost: interstitial requested'), game.lines.join('\n'));
+      assert.deepEqual(game.lines.filter((l) => /^Cannot /.test(l)), []);
+      assert.deepEqual(game.errors.filter((e) => !e.startsWith('Failed to load resource')), []);
     } finally {
       await context.close();
     }
@@ -127,27 +164,32 @@ describe('the web app', { concurrency: false }, () => {
     }
   });
 
-  test('a failed download says so, and its retry loads the game', async () => {
-    const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
-    try {
-      const page = await context.newPage();
-      let refused = 0;
-      await page.route('**/index.data', (route) => { refused++; return route.abort('connectionreset'); });
-      const game = new GamePage(page);
-      await page.goto(site.url);
-      await page.waitForSelector('#loading.failed .retry', { state: 'visible' });
-      assert.match(await page.textContent('#loading .failed'), /could not be loaded \(index\.data\)/);
-      assert.equal(await page.evaluate(() => typeof tidyWeb === 'undefined' || !tidyWeb.state.firstFrameAt), true);
-      await page.unroute('**/index.data');
-      await page.click('#loading .retry');
-      await game.waitForFirstFrame();
-      assert.ok(refused >= 1);
-      assert.equal(await page.isVisible('#loading'), false);
-      assert.ok(game.lines.includes('native entry: creating the game application'), game.lines.join('\n'));
-    } finally {
-      await context.close();
-    }
-  });
+  // The first download fails before the game starts; the second behind the title, over it.
+  for (const failing of ['index.data', 'rooms.data']) {
+    test(`a failed download (${failing}) says so, and its retry loads the game`, async () => {
+      const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
+      try {
+        const page = await context.newPage();
+        let refused = 0;
+        await page.route(`**/${failing}`, (route) => { refused++; return route.abort('connectionreset'); });
+        const game = new GamePage(page);
+        await page.goto(site.url);
+        await page.waitForSelector('#loading.failed .retry', { state: 'visible' });
+        assert.match(await page.textContent('#loading .failed'), new RegExp(`could not be loaded \\(${failing.replace('.', '\\.')}\\)`));
+        assert.equal(await page.evaluate(() => tidyLoader.state.restIn), false);
+        await page.unroute(`**/${failing}`);
+        await page.click('#loading .retry');
+        await game.waitForFirstFrame();
+        await page.waitForFunction(() => tidyLoader.state.restIn);
+        assert.ok(refused >= 1);
+        assert.equal(await page.isVisible('#loading'), false);
+        assert.ok(game.lines.includes('native entry: creating the game application'), game.lines.join('\n'));
+        assert.deepEqual(game.lines.filter((l) => /^Cannot /.test(l)), []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
 
   test('the manifest names the app, full screen in landscape, with icons at their sizes', async () => {
     const context = await browser.newContext({ viewport, serviceWorkers: 'block' });

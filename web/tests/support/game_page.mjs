@@ -16,9 +16,10 @@ export class GamePage {
   }
 
   // A stepped page (address with ?stepped&fixed-step) holds its frames between waits, so a
-  // script's input lands between the same two frames as in the desktop runner.
-  static async open(context, url) {
-    const page = await context.newPage();
+  // script's input lands between the same two frames as in the desktop runner. `page` is one of
+  // the context's made beforehand (with its own routes), else a new one.
+  static async open(context, url, page = null) {
+    page = page || await context.newPage();
     const viewport = page.viewportSize();
     const game = new GamePage(page);
     game.viewport = viewport;
