@@ -91,9 +91,17 @@ var tidyWeb = (function () {
     FS.mount(IDBFS, {}, dataDir);
     watchRenames();
     addRunDependency('tidy-data');
-    FS.syncfs(true, function (err) {
-      if (err) console.error('tidy-rooms: cannot load the data folder: ' + err);
-      removeRunDependency('tidy-data');
+    // IDBFS reads the database the loader opened while the files downloaded, when it is the
+    // one IDBFS would open; else it opens its own.
+    tidyLoader.dataBase.then(function (db) {
+      var same = db && tidyLoader.dataFolder.name === dataDir && db.version === IDBFS.DB_VERSION &&
+        tidyLoader.dataFolder.store === IDBFS.DB_STORE_NAME;
+      if (same) IDBFS.dbs[dataDir] = db;
+      else if (db) db.close();
+      FS.syncfs(true, function (err) {
+        if (err) console.error('tidy-rooms: cannot load the data folder: ' + err);
+        removeRunDependency('tidy-data');
+      });
     });
   });
   Module.postRun = Module.postRun || [];

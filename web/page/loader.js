@@ -3,7 +3,8 @@
 // sizes the build wrote into the page; then the preparation (instantiating, starting, the first
 // frame). A failed download shows a message and a button that tries the failed files again;
 // a game that fails once started offers a reload. While the files download, the game's WebGL
-// context and its sound's AudioContext are made, which its start would otherwise wait for.
+// context, its sound's AudioContext and the database of its data folder are opened, which its
+// start would otherwise wait for.
 // The pack comes in two: index.data holds the title's files; rooms.data (with rooms.js,
 // emscripten's loader that puts its files beside them) the rest, downloaded after the first
 // frame, so nothing of it slows the title, with a thin bar of its own. The game's menu waits for
@@ -107,6 +108,27 @@ var tidyLoader = (function () {
     });
   }
 
+  // The IndexedDB database the data folder is kept in (web/page_support.js), opened as
+  // emscripten's IDBFS opens it: the browser takes tens of ms to open a page's first database.
+  // Resolves to null where there is none; IDBFS then opens it itself, and says why it cannot.
+  function prepareData() {
+    return new Promise(function (resolve) {
+      try {
+        var request = indexedDB.open(dataFolder.name, dataFolder.version);
+        request.onupgradeneeded = function () {
+          var db = request.result;
+          if (!db.objectStoreNames.contains(dataFolder.store))
+            db.createObjectStore(dataFolder.store).createIndex('timestamp', 'timestamp', { unique: false });
+        };
+        request.onsuccess = function () { resolve(request.result); };
+        request.onerror = function () { resolve(null); };
+      } catch (e) {
+        resolve(null);
+      }
+    });
+  }
+  var dataFolder = { name: '/data', version: 21, store: 'FILE_DATA' };
+
   function failed(what, error, again) {
     console.error('tidy-rooms: cannot load ' + what + ': ' + error);
     state.failed = what;
@@ -142,6 +164,7 @@ var tidyLoader = (function () {
   var script = piece('index.js', function (response) { return response.text(); });
   prepareDrawing();
   prepareSound();
+  var dataBase = prepareData();
 
   // Each pack's loader asks for its data by name, once.
   var packs = {};
@@ -191,6 +214,9 @@ var tidyLoader = (function () {
 
   return {
     state: state,
+    // The data folder's database, opened early (null if none), and how it was opened.
+    dataBase: dataBase,
+    dataFolder: dataFolder,
     // The game drew its first frame: the loading screen goes.
     firstFrame: function () {
       prepared('firstFrame');

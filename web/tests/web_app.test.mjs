@@ -108,13 +108,18 @@ describe('the web app', { concurrency: false }, () => {
     }
   });
 
-  test('the WebGL and audio contexts made while loading are the ones the game plays on', async () => {
+  test('the WebGL and audio contexts and the data folder\'s database opened while loading are the ones the game uses', async () => {
     const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
     try {
       // Every context the page makes, with what was asked and whether the game's script ran yet
       // (its page side, tidyWeb, comes with it).
       await context.addInitScript(() => {
-        window.madeContexts = { drawing: [], sound: [] };
+        window.madeContexts = { drawing: [], sound: [], databases: [] };
+        const open = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = function (name, version) {
+          madeContexts.databases.push({ name, version, byGame: typeof tidyWeb !== 'undefined' });
+          return open.apply(this, arguments);
+        };
         const getContext = HTMLCanvasElement.prototype.getContext;
         HTMLCanvasElement.prototype.getContext = function (type, attributes) {
           const made = getContext.call(this, type, attributes);
@@ -140,6 +145,8 @@ describe('the web app', { concurrency: false }, () => {
           oneDrawingContext: later.every((c) => c.made === first.made),
           sound: madeContexts.sound.map((c) => ({ byGame: c.byGame })),
           gamePlaysOnIt: madeContexts.sound.length === 1 && Module.SDL2.audioContext === madeContexts.sound[0].made,
+          databases: madeContexts.databases,
+          dataFolderKept: IDBFS.dbs['/data'] !== undefined && FS.readdir('/data').length > 2,
         };
       });
       assert.equal(seen.drawing[0].byGame, false, 'the WebGL context was not made while loading');
@@ -154,6 +161,10 @@ describe('the web app', { concurrency: false }, () => {
       }
       assert.deepEqual(seen.sound, [{ byGame: false }], 'one AudioContext, made while loading');
       assert.ok(seen.gamePlaysOnIt, 'the game\'s sound is not on the loader\'s AudioContext');
+      // One opening of the data folder's database, while loading; the game's file system keeps
+      // the folder in it (the settings file is written at launch).
+      assert.deepEqual(seen.databases, [{ name: '/data', version: 21, byGame: false }]);
+      assert.ok(seen.dataFolderKept, 'the data folder is not in the database opened while loading');
       // A browser that holds a page's sound until the player acts: the first key resumes it.
       await page.evaluate(() => Module.SDL2.audioContext.suspend());
       await page.keyboard.press('Shift');
