@@ -106,7 +106,9 @@ emcc_version=$(emcc -dumpversion)
 # leaves it out (the game loads no JPEG).
 # SDL2 is built at -O3 (its drawing and mixing run every frame); the libraries only the game
 # links, whose work is reading files (PNG and MP3 decoding, XML parsing), are built at -Os, the
-# smaller code, with no measurable change in the time to the first frame.
+# smaller code, with no measurable change in the time to the first frame. pugixml is compiled
+# for link-time optimisation with the game, so its parser is linked only for the one set of
+# options the game reads with, not for every set.
 small_c=("-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG")
 sdl2_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
   -DSDL_SYSTEM_ICONV=OFF)
@@ -120,7 +122,7 @@ sdl2_mixer_options=(-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER
   -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_FLAC=OFF
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
   -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_CMD=OFF "${small_c[@]}")
-pugixml_options=(-DPUGIXML_BUILD_TESTS=OFF "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG")
+pugixml_options=(-DPUGIXML_BUILD_TESTS=OFF "-DCMAKE_CXX_FLAGS_RELEASE=-Os -flto -DNDEBUG")
 # One prefix per set of versions and options, so a new emscripten or library release, or a
 # changed option, builds afresh.
 key="emcc-$emcc_version ${sdl2_options[*]} ${sdl2_image_options[*]} ${sdl2_mixer_options[*]}"
@@ -205,9 +207,10 @@ for o in "$opt" "$code_opt"; do
 done
 build="$root/build/web"
 [ "$opt$code_opt" = "-O3-Oz" ] || build="$root/build/web$opt$code_opt"
-# The game's own C++ is compiled without run-time type information: it uses neither typeid nor
-# dynamic_cast, and the type names and tables of every class with virtual functions go.
-cxx_flags="$code_opt -flto -fno-rtti -DNDEBUG"
+# The game's own C++ is compiled without run-time type information and without exceptions: it
+# uses neither typeid nor dynamic_cast and catches nothing, and the type names and tables of
+# every class with virtual functions go, with the unwinding code.
+cxx_flags="$code_opt -flto -fno-rtti -fno-exceptions -DNDEBUG"
 # The pack the page loads: the game's assets with smaller PNGs, pixel for pixel the same, in two
 # parts: the title's files first, the rest behind the title.
 pack="$build-pack"
