@@ -37,7 +37,8 @@ for (const [name, s] of Object.entries(game)) {
   console.log(`${name}: ${kib(s.plain)} plain, ${kib(s.gzip)} gzip -9${extra}${against}`);
 }
 
-// Bytes on the wire for one fresh visit up to the first frame, as the server sends them.
+// Bytes on the wire for one fresh visit, as the server sends them: up to the first frame, and
+// with the rooms' files the page downloads after it.
 const sent = {};
 const site = await serveSite(siteDir, (path, bytes) => { sent[path] = (sent[path] || 0) + bytes; });
 const plainSite = await serveSite(minimalDir);
@@ -62,13 +63,24 @@ try {
   };
   const loads = { game: [], minimal: [] };
   const steps = [];  // when each file and each step of one fresh load was done
+  const sum = (bytes) => Object.values(bytes).reduce((a, b) => a + b, 0);
   for (let i = 0; i < loadCount; i++) {
-    loads.game.push(await firstFrame(site.url, () => window.tidyWeb && tidyWeb.state.firstFrameAt,
-      (page) => page.evaluate(() => window.tidyLoader && tidyLoader.state.times).then((t) => t && steps.push(t))));
+    let beforeFirstFrame = null;
+    loads.game.push(await firstFrame(site.url, () => window.tidyWeb && tidyWeb.state.firstFrameAt, async (page) => {
+      // The files the page had in hand by its first frame (the page itself included).
+      const early = await page.evaluate(() => ['/'].concat(performance.getEntriesByType('resource')
+        .filter((e) => e.responseEnd <= tidyWeb.state.firstFrameAt).map((e) => new URL(e.name).pathname)));
+      beforeFirstFrame = Object.fromEntries(early.filter((p) => p in sent).map((p) => [p, sent[p]]));
+      // Every file in, so the step times and the bytes have the rooms' files too.
+      await page.waitForFunction(() => !window.tidyLoader || tidyLoader.state.restIn !== false, null, { timeout: 60000 });
+      const t = await page.evaluate(() => window.tidyLoader && tidyLoader.state.times);
+      if (t) steps.push(t);
+    }));
     loads.minimal.push(await firstFrame(plainSite.url, () => window.firstFrameAt));
     if (i === 0) {
-      const total = Object.values(sent).reduce((a, b) => a + b, 0);
-      console.log(`one fresh visit transfers ${kib(total)} (${(total / 1e6).toFixed(2)} MB): ` +
+      const total = sum(sent);
+      console.log(`one fresh visit transfers ${kib(total)} (${(total / 1e6).toFixed(2)} MB), ` +
+        `${kib(sum(beforeFirstFrame))} of it before the first frame: ` +
         Object.entries(sent).map(([p, b]) => `${p} ${kib(b)}`).join(', '));
     }
   }
