@@ -58,6 +58,9 @@ def recompress(source, target, stamps):
     return os.path.getsize(source), os.path.getsize(target), how
 
 
+PARTS = ("title", "rooms")  # the first download, then the rest
+
+
 def read_list(path):
     with open(path, encoding="utf-8") as f:
         return [line.strip() for line in f if line.strip() and not line.startswith("#")]
@@ -73,13 +76,13 @@ def main(source_dir, pack_dir, first_list):
         print(f"recompress_pack: {first_list} names files the assets do not have: "
               + ", ".join(unknown), file=sys.stderr)
         return 1
-    part = {n: ("title" if n in first else "rooms") for n in names}
+    part = {n: PARTS[0] if n in first else PARTS[1] for n in names}
     os.makedirs(stamps, exist_ok=True)
-    for folder in ("title", "rooms"):
+    for folder in PARTS:
         os.makedirs(os.path.join(pack_dir, folder), exist_ok=True)
     for n in os.listdir(pack_dir):  # an older pack's files, or folders this one does not have
         path = os.path.join(pack_dir, n)
-        if n not in ("title", "rooms"):
+        if n not in PARTS:
             if os.path.isdir(path):
                 shutil.rmtree(path)
             else:

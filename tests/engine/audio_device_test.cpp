@@ -27,6 +27,7 @@
 #include "engine/core/log.h"
 #include "engine/services/file_locator.h"
 #include "engine/services/job_pool.h"
+#include "mixer_capture.h"
 
 namespace fs = std::filesystem;
 using engine::JobPool;
@@ -368,18 +369,6 @@ TEST_P(SoundDeviceTest, ChannelsAreReadAndSetUnderTheMixersLock) {
     }
 }
 
-// What the mixer hands a channel's later effects: the samples after the device's balance.
-struct Capture {
-    std::mutex lock;
-    std::vector<int16_t> samples;
-    static void effect(int, void* stream, int bytes, void* argument) {
-        auto& capture = *static_cast<Capture*>(argument);
-        const auto* s = static_cast<const int16_t*>(stream);
-        std::lock_guard<std::mutex> hold(capture.lock);
-        capture.samples.insert(capture.samples.end(), s, s + bytes / 2);
-    }
-};
-
 // A sound's balance plays on its channel for that sound only: a centred one played next on the
 // same channel comes out as read. (The tone is mono, so as read both sides are equal.)
 TEST_P(SoundDeviceTest, ABalanceLastsOneSoundOnItsChannel) {
@@ -401,12 +390,12 @@ TEST_P(SoundDeviceTest, ABalanceLastsOneSoundOnItsChannel) {
     };
     int firstChannel = -1;
     for (const Case& c : cases) {
-        Capture capture;
+        MixerCapture capture;
         SDL_LockAudioDevice(id);  // the capture sees the sound from its first sample
         const long h = device->playEffect(tone, false, 1, c.pan, 1);
         ASSERT_GT(h, 0);
         const int channel = SoundDevice::channelOf(h);
-        Mix_RegisterEffect(channel, &Capture::effect, nullptr, &capture);
+        Mix_RegisterEffect(channel, &MixerCapture::effect, nullptr, &capture);
         SDL_UnlockAudioDevice(id);
         if (firstChannel < 0) firstChannel = channel;
         EXPECT_EQ(channel, firstChannel) << "pan " << c.pan << ": the test wants one channel";

@@ -13,20 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "mixer_capture.h"
+
 namespace {
-
-// What the mixer hands a channel's effects, in order, after the effects registered before it.
-struct Capture {
-    std::mutex lock;
-    std::vector<int16_t> samples;
-};
-
-void captureEffect(int, void* stream, int bytes, void* argument) {
-    auto& capture = *static_cast<Capture*>(argument);
-    const auto* s = static_cast<const int16_t*>(stream);
-    std::lock_guard<std::mutex> hold(capture.lock);
-    capture.samples.insert(capture.samples.end(), s, s + bytes / 2);
-}
 
 struct Gains {
     uint8_t left, right;
@@ -57,7 +46,7 @@ TEST(StereoBalance, MatchesSdlMixersPanningSampleForSample) {
                            {1, 200}, {37, 3},    {200, 1},   {0, 0},     {255, 255}};
     constexpr int kCases = static_cast<int>(std::size(cases));
     ASSERT_GE(Mix_AllocateChannels(kCases), kCases);
-    std::vector<Capture> captures(kCases);
+    std::vector<MixerCapture> captures(kCases);
     SDL_AudioDeviceID mixing = 0;  // the device the mixer opened
     for (SDL_AudioDeviceID id = 1; id < 32 && !mixing; ++id)
         if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) mixing = id;
@@ -65,7 +54,7 @@ TEST(StereoBalance, MatchesSdlMixersPanningSampleForSample) {
     SDL_LockAudioDevice(mixing);  // every channel starts from its first sample
     for (int c = 0; c < kCases; ++c) {
         Mix_SetPanning(c, cases[c].left, cases[c].right);
-        Mix_RegisterEffect(c, &captureEffect, nullptr, &captures[c]);
+        Mix_RegisterEffect(c, &MixerCapture::effect, nullptr, &captures[c]);
         EXPECT_EQ(Mix_PlayChannel(c, chunk, 0), c) << Mix_GetError();
     }
     SDL_UnlockAudioDevice(mixing);

@@ -19,6 +19,7 @@ var tidyLoader = (function () {
   var stepped = new URLSearchParams(location.search).has('stepped');
   var restFiles = ['rooms.js', 'rooms.data'];
   var files = ['index.js', 'index.wasm', 'index.data'].concat(stepped ? restFiles : []);
+  var restStarted = false;  // the thin bar shows the rest's download, behind the title
   var downloadShare = 0.9;  // of the bar; the preparation is the rest
   var preparation = { compiled: 0.3, instantiated: 0.7, firstFrame: 1 };
   var received = {}, expected = {};
@@ -37,7 +38,7 @@ var tidyLoader = (function () {
     return want ? got / want : 0;
   }
   function show() {
-    if (!stepped) more.style.width = (fraction(restFiles) * 100).toFixed(1) + '%';
+    if (restStarted) more.style.width = (fraction(restFiles) * 100).toFixed(1) + '%';
     var p = downloadShare * fraction(files) + (1 - downloadShare) * state.prepared;
     if (p <= state.progress) return;
     state.progress = p;
@@ -178,6 +179,7 @@ var tidyLoader = (function () {
     document.addEventListener('tidy-playing', resolve, { once: true });
   });
   var rest = (stepped ? Promise.resolve() : firstFrameDrawn).then(function () {
+    restStarted = !stepped;
     document.body.classList.add('more-files');
     return Promise.all([piece('rooms.data', function (r) { return r.arrayBuffer(); }),
                         piece('rooms.js', function (r) { return r.text(); })]);

@@ -61,12 +61,14 @@ try {
     await context.close();
     return at;
   };
+  const gameDrawn = () => window.tidyWeb && tidyWeb.state.firstFrameAt;
+  const plainDrawn = () => window.firstFrameAt;
   const loads = { game: [], minimal: [] };
   const steps = [];  // when each file and each step of one fresh load was done
   const sum = (bytes) => Object.values(bytes).reduce((a, b) => a + b, 0);
   for (let i = 0; i < loadCount; i++) {
     let beforeFirstFrame = null;
-    loads.game.push(await firstFrame(site.url, () => window.tidyWeb && tidyWeb.state.firstFrameAt, async (page) => {
+    loads.game.push(await firstFrame(site.url, gameDrawn, async (page) => {
       // The files the page had in hand by its first frame (the page itself included).
       const early = await page.evaluate(() => ['/'].concat(performance.getEntriesByType('resource')
         .filter((e) => e.responseEnd <= tidyWeb.state.firstFrameAt).map((e) => new URL(e.name).pathname)));
@@ -76,7 +78,7 @@ try {
       const t = await page.evaluate(() => window.tidyLoader && tidyLoader.state.times);
       if (t) steps.push(t);
     }));
-    loads.minimal.push(await firstFrame(plainSite.url, () => window.firstFrameAt));
+    loads.minimal.push(await firstFrame(plainSite.url, plainDrawn));
     if (i === 0) {
       const total = sum(sent);
       console.log(`one fresh visit transfers ${kib(total)} (${(total / 1e6).toFixed(2)} MB), ` +
@@ -110,8 +112,8 @@ try {
   const home = { latency: 40, downloadThroughput: 2.5e6, uploadThroughput: 2.5e6 };
   const homeLoads = { game: [], minimal: [] };
   for (let i = 0; i < Math.max(3, Math.ceil(loadCount / 2)); i++) {
-    homeLoads.game.push(await firstFrame(site.url, () => window.tidyWeb && tidyWeb.state.firstFrameAt, undefined, home));
-    homeLoads.minimal.push(await firstFrame(plainSite.url, () => window.firstFrameAt, undefined, home));
+    homeLoads.game.push(await firstFrame(site.url, gameDrawn, undefined, home));
+    homeLoads.minimal.push(await firstFrame(plainSite.url, plainDrawn, undefined, home));
   }
   console.log(`page load to first frame at 20 Mbit/s with 40 ms latency: medians game ` +
     `${ms(median(homeLoads.game))}, plain SDL2 page ${ms(median(homeLoads.minimal))}, ratio ` +
