@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "android/java_vm.h"
+#include "android/sdl_glue.h"
 #include "engine/core/log.h"
-#include "host/host_session.h"
+#ifdef __ANDROID__
+#include "android/java_vm.h"
+#endif
 
 namespace {
 
@@ -33,17 +35,23 @@ bool readArguments(int argc, char** argv, session::SessionOptions& options) {
 
 }  // namespace
 
+bool sdlGlueOptions(int argc, char** argv, session::SessionOptions& options) {
+    if (!readArguments(argc, argv, options)) return false;
+    // SDL's window on Android always fills the activity's surface, whatever size is asked for;
+    // the view takes the size the window really has, and the game's area keeps this shape.
+    options.platform.width = 1024;
+    options.platform.height = 768;
+    options.platform.deviceScreen = true;
+    return true;
+}
+
 // Compiled on every build so it stays correct; only Android's SDL_main calls it.
 int runUnderSdlGlue(int argc, char** argv, void* jniEnv) {
     session::SessionOptions options;
-    if (!readArguments(argc, argv, options)) {
+    if (!sdlGlueOptions(argc, argv, options)) {
         engine::logTagged("main", "bad arguments from the activity");
         return 1;
     }
-    // SDL's window on Android always fills the activity's surface, whatever size is asked for;
-    // the view takes the size the window really has.
-    options.platform.width = 1024;
-    options.platform.height = 768;
     options.jniEnv = jniEnv;
     std::string error;
     if (!session::start(std::move(options), error)) {

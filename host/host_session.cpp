@@ -94,6 +94,7 @@ bool launch(SessionOptions& options, std::string& error) {
 
     director.random().seed(gGame->seed);
     if (options.host) director.setHost(std::move(options.host));
+    resetGameToFirstLoad();
     tidyrooms_native_init(options.jniEnv);
     engine::Application* app = engine::Application::current();
     if (!app) {
@@ -145,9 +146,7 @@ void run(const HeldCall& call) {
             pump().enterBackground();
             break;
         case HeldCall::Kind::Resume:
-            // The step after a pause starts from now, not from before the pause.
             pump().enterForeground();
-            pump().restartClock();
             break;
     }
 }

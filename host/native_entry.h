@@ -7,3 +7,7 @@
 // creates the game's application object, replacing any earlier one. Inside a JVM the director's
 // host becomes that JVM's host class, so the game's host calls reach the activity.
 extern "C" void tidyrooms_native_init(void* jniEnv);
+
+// Every host's launch, before the entry hook: the game's process-wide flags as at the process's
+// first load (a process that ran the game before keeps them otherwise).
+void resetGameToFirstLoad();

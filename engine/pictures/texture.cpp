@@ -37,6 +37,11 @@ void Texture::setFailed() {
     state_ = State::Failed;
 }
 
+void Texture::setLost() {
+    releasePixels();
+    state_ = State::Loading;
+}
+
 void Texture::place(Ref<Texture> page, const TextureRegion& region) {
     page_ = std::move(page);
     region_ = region;

@@ -22,7 +22,7 @@ class Texture : public RefCounted {
 public:
     enum class State {
         Own,      // its own texture, uploaded when first drawn (pixels given at construction)
-        Loading,  // made ahead by the cache, pixels still being decoded
+        Loading,  // made ahead by the cache (or lost with the device), pixels being decoded
         Decoded,  // pixels (with a border, see border()) waiting to go on a page
         Placed,   // on its page: drawable
         Failed,   // could not be decoded or uploaded: draws nothing
@@ -47,6 +47,10 @@ public:
     void setDecoded(SDL_Surface* framed, int border);
     int border() const { return border_; }
     void setFailed();
+    // Lost with the device: the GPU's pages went with its context. The picture keeps its place
+    // on its page and is Loading again until the cache has decoded it once more; the renderer
+    // then sends it to the same place on the page's new texture.
+    void setLost();
 
     // What a draw batch binds: the page for a placed picture, else the picture itself.
     const Texture* page() const { return page_ ? page_.get() : this; }

@@ -61,6 +61,7 @@ void TextureCache::start(Entry& e, bool urgent) {
     e.largest = largest_;
     e.finished.store(false, std::memory_order_relaxed);
     e.step = Entry::Step::Decoding;
+    if (e.asked == 0) e.asked = ++asked_;
     newPictures_.push_back(e.texture);  // its place on a page follows the order of the requests
     jobs_.submit(decodeJob(&Entry::decode, &e, this), urgent);
 }
@@ -177,6 +178,22 @@ void TextureCache::releaseUnused() {
         }
         it = entries_.erase(it);
     }
+}
+
+size_t TextureCache::reloadLostPictures() {
+    // Pictures still decoding or waiting for their page have lost nothing.
+    std::vector<Entry*> lost;
+    for (auto& [name, e] : entries_)
+        if (e->step == Entry::Step::Done && e->texture &&
+            e->texture->state() == Texture::State::Placed)
+            lost.push_back(e.get());
+    std::sort(lost.begin(), lost.end(),
+              [](const Entry* a, const Entry* b) { return a->asked < b->asked; });
+    for (Entry* e : lost) {
+        e->texture->setLost();
+        start(*e, false);
+    }
+    return lost.size();
 }
 
 void TextureCache::takeNewPictures(std::vector<Ref<Texture>>& into) {

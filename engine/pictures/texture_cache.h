@@ -60,6 +60,10 @@ public:
     bool isLoading() const;
     // Forgets the pictures nothing uses any more, except the declared ones.
     void releaseUnused();
+    // The GPU lost every page with its context: each picture that was on a page is lost with
+    // the device and decoded again, in the order first asked for, for the same place on the
+    // page's new texture. Returns how many are on their way back.
+    size_t reloadLostPictures();
     void clear();
     size_t size() const { return entries_.size(); }
 
@@ -73,6 +77,7 @@ private:
         std::string name;
         Ref<Texture> texture;  // null once it failed
         enum class Step { Idle, Decoding, Done, Failed } step = Step::Idle;
+        unsigned long asked = 0;  // when it was first asked for: the order of its page places
         unsigned declaredIn = 0, expectedIn = 0;  // declarations that name it
         // Given to the decode and written by it; read once `finished` is set.
         std::shared_ptr<const FileLocator> folders;
@@ -94,6 +99,7 @@ private:
     std::shared_ptr<const FileLocator> folders_;  // a copy the decodes read
     int largest_ = kLargestPicture;
     unsigned declaration_ = 0;
+    unsigned long asked_ = 0;  // pictures asked for so far
     std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
     std::vector<Ref<Texture>> newPictures_;
 };

@@ -45,9 +45,10 @@ bool FramePump::enterBackground() {
 }
 
 bool FramePump::enterForeground() {
-    if (!inBackground_) return false;
+    if (!inBackground_ || quitRequested_) return false;
     inBackground_ = false;
     driver_.enterForeground();
+    restartClock();
     return true;
 }
 

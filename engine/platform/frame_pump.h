@@ -55,7 +55,9 @@ public:
     void quit() override { quitRequested_ = true; }
 
     // A device goes to the background once and comes back once: repeats (a window that gets
-    // focus at start, a host that pauses twice) are not passed on. True when passed on.
+    // focus at start, a host that pauses twice) are not passed on. True when passed on. Coming
+    // back restarts the clock (the time away is no step of the game), and once the platform
+    // asked to quit nothing comes back: a game that is stopping stays silent.
     bool enterBackground();
     bool enterForeground();
 

@@ -24,6 +24,8 @@ struct PlatformOptions {
     // Where the display does not pace the frames (headless, or no vsync), hold each to 1/60 s
     // of real time; otherwise they run as fast as the GPU allows.
     bool holdToClock = false;
+    // The device's whole screen, landscape only (device_screen.h): SDL's Android glue.
+    bool deviceScreen = false;
     std::string title = "Tidy Rooms";
 };
 

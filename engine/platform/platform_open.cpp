@@ -7,6 +7,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/platform/device_screen.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/renderer.h"
 
@@ -85,9 +86,13 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         return nullptr;
     };
     // An OpenGL window from the start: SDL's GL renderers would otherwise make the window again.
-    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL |
-                               (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) |
-                               (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL |
+                         (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) |
+                         (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    if (options.deviceScreen) {
+        setDeviceOrientations();
+        windowFlags = deviceWindowFlags();
+    }
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, windowFlags);

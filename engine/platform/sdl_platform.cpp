@@ -39,7 +39,8 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::pollInput(PlatformInput& input) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event, input);
+    // Without a renderer (the GPU's context was lost for good) only the end is left.
+    while (renderer_ && SDL_PollEvent(&event)) handle(event, input);
 }
 
 void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
@@ -80,8 +81,13 @@ void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
                 toggleFullScreen();
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
             renderer_->forgetShownFrame();
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            remakeRenderer(input);
+            break;
+        case SDL_APP_LOWMEMORY:
+            dropUnneededPictures();
             break;
         case SDL_WINDOWEVENT:
             // Uncovered, resized, shown again or moved to another display: what the window
@@ -132,6 +138,7 @@ void SdlPlatform::setForeground(bool on, PlatformInput& input) {
 // presents nothing waits as long; without it (headless) fences keep at most two frames in
 // flight, and a run held to the clock waits out the rest of its 1/60 s.
 void SdlPlatform::drawFrame() {
+    if (!renderer_) return;
     // The frame after the first one on screen prepares what the first left alone.
     if (presentedFrames_ > 0 && !renderer_->prepared()) renderer_->prepare();
     const bool drawn = renderer_->drawChangedFrame();
@@ -176,6 +183,7 @@ void SdlPlatform::readRefreshRate() {
 bool SdlPlatform::saveScreenshot(const std::string& path) {
     // The window's buffer is undefined after a present, so the frame is drawn again; nothing
     // has moved since the last drawFrame. The shot shows every picture asked for.
+    if (!renderer_) return false;
     renderer_->finishPictures(Director::instance().textures());
     renderer_->drawFrame();
     int w = 0, h = 0;
@@ -234,7 +242,7 @@ int SdlPlatform::unfinishedFrames() const {
 }
 
 int SdlPlatform::lastDrawCalls() const {
-    return renderer_->lastDrawCalls();
+    return renderer_ ? renderer_->lastDrawCalls() : 0;
 }
 
 }  // namespace engine

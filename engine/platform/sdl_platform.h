@@ -43,12 +43,21 @@ public:
     // Frames presented so far; drawFrame presents only frames that show something new.
     long presentedFrames() const { return presentedFrames_; }
 
+    SDL_Window* window() const { return window_; }
+    // The renderer frames are drawn with; a new one after the GPU lost its context.
+    Renderer& renderer() const { return *renderer_; }
+
     // The sound backend this platform gave the director, taken back when it closes.
     void setInstalledAudio(const AudioBackend* backend) { audio_ = backend; }
 
 private:
     void handle(const SDL_Event& event, PlatformInput& input);
     void setForeground(bool on, PlatformInput& input);
+    // SDL_RENDER_DEVICE_RESET: the GL context is new, and the renderer and every picture on its
+    // pages are made again (sdl_device_events.cpp).
+    void remakeRenderer(PlatformInput& input);
+    // SDL_APP_LOWMEMORY: lets go of the pictures no declared screen needs.
+    void dropUnneededPictures();
     // F11: the whole screen and back (sdl_full_screen.cpp).
     void toggleFullScreen();
     // Fits the game's area to the window's size: the renderer's viewport and the view follow.

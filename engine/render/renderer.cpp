@@ -93,7 +93,7 @@ Renderer::~Renderer() {
     if (gCurrent == this) gCurrent = nullptr;
     gpu_.clear();  // SDL frees the textures with the renderer
     gAlive.erase(std::remove(gAlive.begin(), gAlive.end(), id_), gAlive.end());
-    SDL_DestroyRenderer(sdl_);
+    if (sdl_) SDL_DestroyRenderer(sdl_);
 }
 
 Renderer* Renderer::current() {
@@ -125,13 +125,42 @@ bool Renderer::drawChangedFrame() {
 }
 
 void Renderer::prepare() {
-    pageTexture(*atlas_->addSparePage(), true);
+    // A renderer made again after a lost context may have its spare page already.
+    const bool hasSpare =
+        std::any_of(atlas_->pages().begin(), atlas_->pages().end(), [this](const Ref<Page>& page) {
+            return page->pictures() == 0 && page->width() == atlas_->pageSize() &&
+                   page->height() == atlas_->pageSize();
+        });
+    if (!hasSpare) pageTexture(*atlas_->addSparePage(), true);
     // One call as large as the largest frame, and more calls than a frame makes.
     prepareDrawing(nullptr, 1, DrawList::kQuadsAhead);
     prepareDrawing(nullptr, 32, 1);
     for (const Ref<Page>& page : atlas_->pages())
         if (SDL_Texture* texture = pageTexture(*page)) prepareDrawing(texture, 2, 1);
     prepared_ = true;
+}
+
+bool Renderer::remakeDevice() {
+    SDL_Window* window = SDL_RenderGetWindow(sdl_);
+    SDL_RendererInfo info{};
+    const Uint32 flags = SDL_GetRendererInfo(sdl_, &info) == 0
+                             ? info.flags & (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                             SDL_RENDERER_TARGETTEXTURE)
+                             : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    gpu_.clear();  // SDL frees the textures with the renderer
+    SDL_DestroyRenderer(sdl_);
+    // Render textures of the lost renderer see that it is gone.
+    gAlive.erase(std::remove(gAlive.begin(), gAlive.end(), id_), gAlive.end());
+    id_ = gNextId++;
+    gAlive.push_back(id_);
+    sdl_ = window ? SDL_CreateRenderer(window, -1, flags) : nullptr;
+    if (!sdl_) return false;
+    shownValid_ = false;
+    drewFirstFrame_ = false;
+    prepared_ = false;
+    for (Upload& upload : uploads_) upload.rows = 0;  // the rows sent went with the old pages
+    for (const Ref<Page>& page : atlas_->pages()) pageTexture(*page, true);
+    return true;
 }
 
 bool Renderer::prepareFrame(FrameSetting& setting) {

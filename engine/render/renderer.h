@@ -78,6 +78,13 @@ public:
     void prepare();
     bool prepared() const { return prepared_; }
 
+    // The GPU lost its context (SDL_RENDER_DEVICE_RESET): SDL's renderer is made again on the
+    // same window with the same flags, and each page's texture again, empty; the pages keep
+    // their layout, so each picture goes back to its place as the cache decodes it again
+    // (TextureCache::reloadLostPictures), and the next frame waits for them as a first frame
+    // does. False, with nothing left to draw with, when SDL can make no renderer.
+    bool remakeDevice();
+
     // The size in pixels of the part of the window the game draws in (the viewport the platform
     // set; the whole window unless the window has another shape than the game).
     void outputSize(int& width, int& height) const;

@@ -12,3 +12,7 @@ extern uint32_t SFX;
 // The tall-screen layout: a side shift of 130 points and layers squeezed to 0.8 along the long
 // axis. Launch sets it on every device.
 extern bool isIphone5;
+
+// Puts every flag above back to its value at the process's first load: each launch of the game
+// starts from there, also the second one in a process the system kept (Android keeps it).
+void resetGlobalsToFirstLoad();
