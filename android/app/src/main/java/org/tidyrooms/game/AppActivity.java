@@ -1,13 +1,14 @@
 package org.tidyrooms.game;
 
+import android.app.AlertDialog;
+import android.content.DialogInterface;
 import android.content.res.AssetManager;
 import android.os.Bundle;
 import android.util.Log;
 import java.io.File;
-import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
-import java.io.OutputStream;
+import java.util.concurrent.CountDownLatch;
 import org.libsdl.app.SDLActivity;
 
 // The game's activity. SDL's own Android glue (SDLActivity, from SDL2's sources) owns the
@@ -18,6 +19,8 @@ import org.libsdl.app.SDLActivity;
 public class AppActivity extends SDLActivity {
     private static final String TAG = "TidyRooms";
     private static AppActivity current;
+    // Released when the player has read the message about a failed unpack, or the activity ends.
+    private final CountDownLatch messageRead = new CountDownLatch(1);
 
     @Override
     protected void onCreate(Bundle savedInstanceState) {
@@ -28,6 +31,7 @@ public class AppActivity extends SDLActivity {
     @Override
     protected void onDestroy() {
         if (current == this) current = null;
+        messageRead.countDown();  // SDL's onDestroy waits for its thread, which may be waiting here
         super.onDestroy();
     }
 
@@ -39,42 +43,66 @@ public class AppActivity extends SDLActivity {
     }
 
     // The game reads its files from folders: the assets are copied out of the APK once per
-    // version, and the settings live in the app's private storage.
+    // version, and the settings live in the app's private storage. Called by SDL on its game
+    // thread, before SDL_main.
     @Override
     protected String[] getArguments() {
         File assets = new File(getFilesDir(), "assets");
         File data = new File(getFilesDir(), "data");
-        try {
-            unpackAssets(assets);
-        } catch (IOException e) {
-            Log.e(TAG, "cannot unpack the assets", e);
-        }
         data.mkdirs();
+        if (!unpackAssets(assets)) {
+            // No game on a partial copy: a plain message, and without an asset folder SDL_main
+            // refuses to start (the next start copies again).
+            Log.e(TAG, "cannot unpack the assets");
+            showUnpackMessage();
+            return new String[] {"--data", data.getPath()};
+        }
         return new String[] {"--assets", assets.getPath(), "--data", data.getPath()};
     }
 
-    private void unpackAssets(File target) throws IOException {
+    private boolean unpackAssets(File target) {
         long version = getPackageManager().getPackageInfo(getPackageName(), 0).lastUpdateTime;
-        File stamp = new File(target, ".unpacked-" + version);
-        if (stamp.exists()) return;
-        copyAssetFolder(getAssets(), "", target);
-        stamp.createNewFile();
+        final AssetManager am = getAssets();
+        return AssetUnpacker.unpack(
+                new AssetUnpacker.Source() {
+                    @Override
+                    public String[] list(String path) throws IOException {
+                        return am.list(path);
+                    }
+
+                    @Override
+                    public InputStream open(String path) throws IOException {
+                        return am.open(path);
+                    }
+                },
+                target, version);
     }
 
-    private static void copyAssetFolder(AssetManager am, String path, File target)
-            throws IOException {
-        String[] names = am.list(path);
-        if (names == null || names.length == 0) {
-            target.getParentFile().mkdirs();
-            try (InputStream in = am.open(path); OutputStream out = new FileOutputStream(target)) {
-                byte[] buffer = new byte[64 * 1024];
-                for (int n; (n = in.read(buffer)) > 0;) out.write(buffer, 0, n);
+    // On the UI thread; SDL's thread waits until it is read, since SDL finishes the activity
+    // as soon as SDL_main returns.
+    private void showUnpackMessage() {
+        final AppActivity activity = this;
+        runOnUiThread(new Runnable() {
+            @Override
+            public void run() {
+                new AlertDialog.Builder(activity)
+                        .setMessage("The game could not be installed on this device. Please free"
+                                + " some storage space and start it again.")
+                        .setPositiveButton(android.R.string.ok, null)
+                        .setOnDismissListener(new DialogInterface.OnDismissListener() {
+                            @Override
+                            public void onDismiss(DialogInterface dialog) {
+                                messageRead.countDown();
+                            }
+                        })
+                        .show();
             }
-            return;
+        });
+        try {
+            messageRead.await();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
         }
-        target.mkdirs();
-        for (String name : names)
-            copyAssetFolder(am, path.isEmpty() ? name : path + "/" + name, new File(target, name));
     }
 
     // ---- Host calls from the game (on SDL's game thread; use runOnUiThread for any UI) ----
