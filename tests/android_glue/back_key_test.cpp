@@ -1,9 +1,7 @@
 // The back key on every screen, as SDL's glue delivers it: room, level screen, title, the end.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "android/sdl_glue.h"
@@ -52,7 +50,13 @@ TEST(AndroidGlueBack, LeavesTheRoomTheLevelScreenAndTheTitleInTurn) {
 
 // SDL_main itself: the activity's arguments, a back key on the title, and SDL_main returns 0
 // (SDL's SDLMain thread then finishes the activity). The key comes from another thread, as
-// SDLActivity's key listener calls into SDL on Android's UI thread while SDL_main runs frames.
+// SDLActivity's key listener calls into SDL on Android's UI thread while SDL_main runs frames:
+// here SDL's timer thread, which SDL_Quit stops before it closes the event queue.
+Uint32 pressBackWhileRunning(Uint32 interval, void*) {
+    if (session::running()) glue::pushBackKey();
+    return interval;
+}
+
 TEST(AndroidGlueBack, OnTheTitleEndsSdlMainWithZero) {
     engine::setConsoleLog(false);
     std::string assets = glue::GlueGame::assetDir();
@@ -62,21 +66,14 @@ TEST(AndroidGlueBack, OnTheTitleEndsSdlMainWithZero) {
     // SDL's offscreen driver claims vsync and never waits for a display: frames would pile up
     // in the software GL driver. The device's pacing is not what this test is about.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    engine::LogCapture logs;
-    std::atomic<bool> done{false};
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
     // The title takes the key once it is on screen; until the game ends, a key every 10 ms.
-    std::thread activity([&done] {
-        while (!done) {
-            SDL_Delay(10);
-            if (session::running()) glue::pushBackKey();
-        }
-    });
-    const int status = runUnderSdlGlue(static_cast<int>(argv.size()), argv.data(), nullptr);
-    done = true;
-    activity.join();
-    EXPECT_EQ(status, 0);
+    ASSERT_NE(SDL_AddTimer(10, &pressBackWhileRunning, nullptr), 0) << SDL_GetError();
+    engine::LogCapture logs;
+    EXPECT_EQ(runUnderSdlGlue(static_cast<int>(argv.size()), argv.data(), nullptr), 0);
     EXPECT_EQ(logs.countContaining("cannot start the game"), 0);
     EXPECT_EQ(logs.countContaining("random seed"), 1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u) << "SDL_main left SDL running";
 }
 
 TEST(AndroidGlueBack, BadArgumentsEndSdlMainWithOne) {
