@@ -64,13 +64,13 @@ Shots play(const std::string& name, bool loseContext) {
     EXPECT_TRUE(game.frames(30));
     game.tap(kKidsRoomTile);
     EXPECT_TRUE(game.seconds(3));
-    shots.after = game.screenshot(name + (loseContext ? "_after_loss" : "_control"));
+    shots.after = game.screenshot(loseContext ? name + "_after" : name);
     return shots;
 }
 
 TEST(AndroidGlueContextLoss, TheScreenAfterALossIsTheScreenWithoutOne) {
     const Shots lost = play("context_loss", true);
-    const Shots control = play("context", false);
+    const Shots control = play("context_control", false);
     const std::string before = glue::fileBytes(lost.before);
     const std::string after = glue::fileBytes(lost.after);
     const std::string same = glue::fileBytes(control.after);
