@@ -59,6 +59,7 @@ Uint32 pressBackWhileRunning(Uint32 interval, void*) {
 
 TEST(AndroidGlueBack, OnTheTitleEndsSdlMainWithZero) {
     engine::setConsoleLog(false);
+    glue::useOffscreenDrivers();
     std::string assets = glue::GlueGame::assetDir();
     std::string data = glue::GlueGame::buildDir() + "/data/sdl_main";
     std::vector<char*> argv = {const_cast<char*>("tidy-rooms"), const_cast<char*>("--assets"),

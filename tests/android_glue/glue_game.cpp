@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,8 +24,14 @@ std::string GlueGame::buildDir() {
     return TIDY_GLUE_BUILD_DIR;
 }
 
+void useOffscreenDrivers() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 GlueGame::GlueGame(const std::string& name, GlueOptions options) {
     engine::setConsoleLog(false);
+    useOffscreenDrivers();
     logs_ = std::make_unique<engine::LogCapture>();
     const std::string data = buildDir() + "/data/" + name;
     std::filesystem::remove_all(data);

@@ -52,6 +52,10 @@ private:
     bool started_ = false;
 };
 
+// SDL's offscreen video driver and its dummy sound driver, whatever the environment says; before
+// SDL starts.
+void useOffscreenDrivers();
+
 // A file's bytes ("" when unreadable).
 std::string fileBytes(const std::string& path);
 
