@@ -111,7 +111,7 @@ TEST_F(FramePumpTest, AQuitFromThePlatformStopsTheFrameBeforeTheTick) {
 
 struct LifecycleCase {
     const char* what;
-    const char* calls;  // b: background, f: foreground
+    const char* calls;  // b: background, f: foreground, q: the platform asks to quit
     const char* heard;
 };
 
@@ -122,6 +122,10 @@ TEST_P(FramePumpLifecycleTest, EachChangeReachesTheGameOnce) {
     CountingApp app;
     std::string passedOn;
     for (const char* c = GetParam().calls; *c; ++c) {
+        if (*c == 'q') {
+            pump.quit();
+            continue;
+        }
         const bool passed = *c == 'b' ? pump.enterBackground() : pump.enterForeground();
         if (passed) passedOn += static_cast<char>(*c - 'a' + 'A');
     }
@@ -133,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(Sequences, FramePumpLifecycleTest,
                          ::testing::Values(LifecycleCase{"PauseResume", "bf", "BF"},
                                            LifecycleCase{"ResumeAtStart", "fbf", "BF"},
                                            LifecycleCase{"PausedTwice", "bbff", "BF"},
-                                           LifecycleCase{"TwoRounds", "bfbf", "BFBF"}),
+                                           LifecycleCase{"TwoRounds", "bfbf", "BFBF"},
+                                           // Stopping: nothing comes back to play.
+                                           LifecycleCase{"QuitWhilePaused", "bqf", "B"},
+                                           LifecycleCase{"QuitWhilePlaying", "qbf", "B"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
