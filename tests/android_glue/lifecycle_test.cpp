@@ -86,6 +86,9 @@ TEST(AndroidGlueLifecycle, QuitWhilePausedResumesNoSound) {
     EXPECT_TRUE(engine::Director::instance().isPaused());
 }
 
+// The title's sound switch (layer point (621, 74), squeezed 0.8 about x = 512).
+constexpr engine::Vec2 kSoundButton{599.2f, 74};
+
 // Android keeps the process when the activity ends; the next launch starts as the first did:
 // the sound on, whatever the last run's switch was, and the same title screen.
 TEST(AndroidGlueLifecycle, SecondLaunchInTheProcessStartsLikeTheFirst) {
@@ -95,7 +98,9 @@ TEST(AndroidGlueLifecycle, SecondLaunchInTheProcessStartsLikeTheFirst) {
         ASSERT_TRUE(game.started());
         ASSERT_TRUE(game.seconds(2.5f));
         first = glue::fileBytes(game.screenshot("first_launch"));
-        Music = 0;  // the child switched the sound off before leaving
+        game.tap(kSoundButton);  // the child switches the sound off before leaving
+        ASSERT_TRUE(game.seconds(1));
+        ASSERT_EQ(Music, 0);
     }
     glue::GlueGame game("launch_two");
     ASSERT_TRUE(game.started());
