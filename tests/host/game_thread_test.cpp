@@ -39,7 +39,7 @@ protected:
     }
     // The calls a frame on this thread is handed, by their x.
     std::vector<float> frameTakes(bool* stopNow = nullptr) {
-        std::array<HeldCall, GameThread::kMostHeld> taken;
+        GameThread::HeldCalls taken;
         size_t count = 0;
         bool stop = false;
         std::vector<float> xs;
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(GameThreadTest, WithNoGameEveryCallIsDroppedAndSaidOnce) {
     for (int i = 0; i < 1000; ++i) EXPECT_FALSE(gate.offer(touch(1)));
-    std::array<HeldCall, GameThread::kMostHeld> taken;
+    GameThread::HeldCalls taken;
     size_t count = 0;
     bool stop = false;
     EXPECT_FALSE(gate.enterFrame(taken, count, stop));
@@ -86,7 +86,7 @@ TEST_F(GameThreadTest, CallsDuringTheStartOrInsideAFrameWaitForTheNextFrame) {
     ASSERT_TRUE(gate.enterStart(why));
     EXPECT_FALSE(gate.offer(touch(1)));  // a host call answered during the launch
     gate.finishStart(true);
-    std::array<HeldCall, GameThread::kMostHeld> taken;
+    GameThread::HeldCalls taken;
     size_t count = 0;
     bool stop = false;
     ASSERT_TRUE(gate.enterFrame(taken, count, stop));
@@ -107,7 +107,7 @@ TEST_F(GameThreadTest, BetweenFramesIsOnlyTheIdleGamesThread) {
     gate.finishStart(true);
     EXPECT_TRUE(gate.idleOnGameThread());
     onAnotherThread([&] { EXPECT_FALSE(gate.idleOnGameThread()) << "another thread"; });
-    std::array<HeldCall, GameThread::kMostHeld> taken;
+    GameThread::HeldCalls taken;
     size_t count = 0;
     bool stop = false;
     ASSERT_TRUE(gate.enterFrame(taken, count, stop));
@@ -141,7 +141,7 @@ TEST_F(GameThreadTest, LifecycleCallsFromAnotherThreadAreRefusedOrQueued) {
     bool frameRan = true, started = true, stoppedThere = true;
     std::string why;
     onAnotherThread([&] {
-        std::array<HeldCall, GameThread::kMostHeld> taken;
+        GameThread::HeldCalls taken;
         size_t count = 0;
         bool stop = false;
         frameRan = gate.enterFrame(taken, count, stop);
@@ -165,7 +165,7 @@ TEST_F(GameThreadTest, LifecycleCallsFromAnotherThreadAreRefusedOrQueued) {
 
 TEST_F(GameThreadTest, AStopAskedInsideAFrameComesWhenTheFrameEnds) {
     startHere();
-    std::array<HeldCall, GameThread::kMostHeld> taken;
+    GameThread::HeldCalls taken;
     size_t count = 0;
     bool stop = false;
     ASSERT_TRUE(gate.enterFrame(taken, count, stop));
