@@ -12,6 +12,8 @@
 // cancel first and pushes the event below; the followed finger's next up is then a cancel.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/sdl_platform.h"
 
 namespace engine {
@@ -22,6 +24,11 @@ namespace {
 Uint32 systemCancelledTouchEvent() {
     static const Uint32 type = SDL_RegisterEvents(1);
     return type;
+}
+
+float wholePoint(float share, int size) {
+    return static_cast<float>(
+        std::clamp(static_cast<int>(share * static_cast<float>(size)), 0, std::max(size - 1, 0)));
 }
 
 }  // namespace
@@ -53,10 +60,12 @@ bool SdlPlatform::handlePointer(const SDL_Event& event, PlatformInput& input) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // SDL gives a finger's place as a share of the window's size in points.
+            // SDL gives a finger's place as a share of the window's size in points; it is taken
+            // to a whole point inside the window, as SDL's mouse copy of the first finger does
+            // (SDL_SendTouch), so a touch lands where it did when the game read that copy.
             SDL_GetWindowSize(window_, &w, &h);
-            const float x = event.tfinger.x * static_cast<float>(w);
-            const float y = event.tfinger.y * static_cast<float>(h);
+            const float x = wholePoint(event.tfinger.x, w);
+            const float y = wholePoint(event.tfinger.y, h);
             const int64_t finger = event.tfinger.fingerId;
             if (event.type == SDL_FINGERDOWN)
                 pointerDown(finger, x, y, input);
