@@ -1,5 +1,6 @@
 // The host class's native methods for a host that owns the view and the frame's timing: the
-// lifecycle, one frame per call, touches in view pixels (origin top left) and the back key.
+// lifecycle, one frame per call, touches in view pixels (origin top left) with the pointer's id
+// (MotionEvent.getPointerId) and the back key.
 // Exported under the host class's JNI names; safe from any thread (see README.md).
 #include <jni.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl_platform.h"
 #include "host/host_session.h"
 
 // Java_<class>_<method>, the class taken from the build's host class path.
@@ -85,17 +87,17 @@ JNIEXPORT jboolean JNICALL TIDY_JNI(nativeFrame)(JNIEnv*, jclass) {
     return session::frame() ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL TIDY_JNI(nativeTouchDown)(JNIEnv*, jclass, jfloat x, jfloat y) {
-    session::touchDown(point(x, y));
+JNIEXPORT void JNICALL TIDY_JNI(nativeTouchDown)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    session::touchDown(id, point(x, y));
 }
-JNIEXPORT void JNICALL TIDY_JNI(nativeTouchMove)(JNIEnv*, jclass, jfloat x, jfloat y) {
-    session::touchMove(point(x, y));
+JNIEXPORT void JNICALL TIDY_JNI(nativeTouchMove)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    session::touchMove(id, point(x, y));
 }
-JNIEXPORT void JNICALL TIDY_JNI(nativeTouchUp)(JNIEnv*, jclass, jfloat x, jfloat y) {
-    session::touchUp(point(x, y));
+JNIEXPORT void JNICALL TIDY_JNI(nativeTouchUp)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    session::touchUp(id, point(x, y));
 }
-JNIEXPORT void JNICALL TIDY_JNI(nativeTouchCancel)(JNIEnv*, jclass, jfloat x, jfloat y) {
-    session::touchCancel(point(x, y));
+JNIEXPORT void JNICALL TIDY_JNI(nativeTouchCancel)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    session::touchCancel(id, point(x, y));
 }
 
 JNIEXPORT void JNICALL TIDY_JNI(nativeBackKey)(JNIEnv*, jclass) {
@@ -106,6 +108,12 @@ JNIEXPORT void JNICALL TIDY_JNI(nativePause)(JNIEnv*, jclass) {
 }
 JNIEXPORT void JNICALL TIDY_JNI(nativeResume)(JNIEnv*, jclass) {
     session::resume();
+}
+
+// Under SDL's own glue (AppActivity): the system cancelled the gesture. Called from the UI
+// thread before SDL's glue sends the cancel on as an up (see sdl_touch_input.cpp).
+JNIEXPORT void JNICALL TIDY_JNI(nativeSystemCancelledTouch)(JNIEnv*, jclass) {
+    engine::SdlPlatform::pushSystemCancelledTouch();
 }
 
 }  // extern "C"

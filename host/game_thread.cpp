@@ -28,6 +28,7 @@ bool GameThread::enterStart(std::string& why) {
     stopAsked_ = false;
     count_ = 0;
     saidFull_ = saidOtherThread_ = saidStopLater_ = false;  // saidNoGame_: once per absence
+    saidAnswersMerged_ = saidMovesMerged_ = saidPausesMerged_ = false;
     return true;
 }
 
@@ -43,7 +44,7 @@ void GameThread::finishStart(bool running) {
     count_ = 0;
 }
 
-bool GameThread::enterFrame(std::array<HeldCall, kMostHeld>& taken, size_t& count, bool& stopNow) {
+bool GameThread::enterFrame(HeldCalls& taken, size_t& count, bool& stopNow) {
     std::lock_guard<std::mutex> lock(mutex_);
     count = 0;
     stopNow = false;
@@ -101,14 +102,107 @@ bool GameThread::offer(const HeldCall& call) {
         return false;
     }
     if (state_ == State::Running && onGameThread() && !busy_) return true;
-    if (count_ == held_.size()) {
-        sayOnce(saidFull_,
-                "host: too many calls are waiting for the game's next frame; the later ones are "
-                "dropped");
-        return false;
+    hold(call);
+    return false;
+}
+
+bool GameThread::hasRoom(size_t most) {
+    if (count_ < most) return true;
+    sayOnce(saidFull_,
+            "host: too many calls are waiting for the game's next frame; the later ones are "
+            "dropped");
+    return false;
+}
+
+void GameThread::hold(const HeldCall& call) {
+    using Kind = HeldCall::Kind;
+    switch (call.kind) {
+        case Kind::Answer:
+            for (size_t i = 0; i < count_; ++i) {
+                if (held_[i].kind == Kind::Answer && held_[i].answer == call.answer) {
+                    held_[i].result = call.result;
+                    sayOnce(saidAnswersMerged_,
+                            "host: answers of one kind waiting for the game's next frame are "
+                            "merged; the game gets the latest");
+                    return;
+                }
+            }
+            if (!hasRoom(kMostHeld)) return;
+            break;
+        case Kind::TouchMove:
+            for (size_t i = count_; i-- > 0;) {
+                const Kind k = held_[i].kind;
+                const bool touch = k == Kind::TouchDown || k == Kind::TouchMove ||
+                                   k == Kind::TouchUp || k == Kind::TouchCancel;
+                if (!touch || held_[i].finger != call.finger) continue;
+                if (k != Kind::TouchMove) break;
+                held_[i].at = call.at;
+                sayOnce(saidMovesMerged_,
+                        "host: moves of one finger waiting for the game's next frame are merged; "
+                        "the game gets the last place");
+                return;
+            }
+            if (!hasRoom(kMostHeld)) return;
+            break;
+        case Kind::TouchDown:
+            if (!hasRoom(kMostHeld)) return;
+            break;
+        case Kind::TouchUp:
+        case Kind::TouchCancel:
+            if (!hasRoom(kMostHeld + kMostEnds)) return;
+            break;
+        case Kind::BackKey:
+            if (count_ > 0 && held_[count_ - 1].kind == Kind::BackKey) {
+                held_[count_ - 1].presses += call.presses;
+                return;
+            }
+            break;
+        case Kind::Pause:
+        case Kind::Resume:
+            holdPauseOrResume(call);
+            return;
     }
     held_[count_++] = call;
-    return false;
+}
+
+// At most two wait, the last change and the one before it, so the game ends as the host left it.
+void GameThread::holdPauseOrResume(const HeldCall& call) {
+    using Kind = HeldCall::Kind;
+    size_t last = count_, before = count_;
+    for (size_t i = count_; i-- > 0;) {
+        if (held_[i].kind != Kind::Pause && held_[i].kind != Kind::Resume) continue;
+        if (last == count_) {
+            last = i;
+        } else {
+            before = i;
+            break;
+        }
+    }
+    if (last != count_ && held_[last].kind == call.kind) {
+        sayOnce(saidPausesMerged_,
+                "host: pauses and resumes waiting for the game's next frame are merged; the game "
+                "ends as the last one left it");
+        return;
+    }
+    if (before != count_) {  // held: X then not-X; this X takes the not-X back
+        removeHeld(last);
+        sayOnce(saidPausesMerged_,
+                "host: pauses and resumes waiting for the game's next frame are merged; the game "
+                "ends as the last one left it");
+        return;
+    }
+    held_[count_++] = call;
+}
+
+// Back keys that come together once the entry between them has gone wait as one entry.
+void GameThread::removeHeld(size_t at) {
+    for (size_t i = at; i + 1 < count_; ++i) held_[i] = held_[i + 1];
+    --count_;
+    if (at > 0 && at < count_ && held_[at - 1].kind == HeldCall::Kind::BackKey &&
+        held_[at].kind == HeldCall::Kind::BackKey) {
+        held_[at - 1].presses += held_[at].presses;
+        removeHeld(at);
+    }
 }
 
 bool GameThread::running() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/director.h"
+#include "engine/platform/first_finger.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/services/file_kinds.h"
 #include "host/game_thread.h"
@@ -22,6 +23,7 @@ using host::HeldCall;
 struct Game {
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::FramePump> pump;  // made by the first frame or input
+    engine::FirstFinger finger;               // the one finger of the host's pointers
     bool fixedStep = false;
     uint64_t seed = 0;
     bool ended = false;
@@ -122,25 +124,40 @@ void shutDown() {
     director.jobs().stop();
 }
 
+// Only the first finger down reaches the game, until it lifts or is cancelled.
+void runTouch(const HeldCall& call) {
+    engine::FirstFinger& finger = gGame->finger;
+    switch (call.kind) {
+        case HeldCall::Kind::TouchDown:
+            if (finger.down(call.finger)) pump().touchDown(call.at);
+            break;
+        case HeldCall::Kind::TouchMove:
+            if (finger.moves(call.finger)) pump().touchMove(call.at);
+            break;
+        case HeldCall::Kind::TouchUp:
+            if (finger.ends(call.finger)) pump().touchUp(call.at);
+            break;
+        case HeldCall::Kind::TouchCancel:
+            if (finger.ends(call.finger)) pump().touchCancel(call.at);
+            break;
+        default:
+            break;
+    }
+}
+
 void run(const HeldCall& call) {
     switch (call.kind) {
         case HeldCall::Kind::Answer:
             call.answer(call.result);
             break;
         case HeldCall::Kind::TouchDown:
-            pump().touchDown(call.at);
-            break;
         case HeldCall::Kind::TouchMove:
-            pump().touchMove(call.at);
-            break;
         case HeldCall::Kind::TouchUp:
-            pump().touchUp(call.at);
-            break;
         case HeldCall::Kind::TouchCancel:
-            pump().touchCancel(call.at);
+            runTouch(call);
             break;
         case HeldCall::Kind::BackKey:
-            pump().backKey();
+            for (int i = 0; i < call.presses; ++i) pump().backKey();
             break;
         case HeldCall::Kind::Pause:
             pump().enterBackground();
@@ -155,9 +172,10 @@ void offer(const HeldCall& call) {
     if (gameThread().offer(call)) run(call);
 }
 
-void input(HeldCall::Kind kind, engine::Vec2 at = {}) {
+void input(HeldCall::Kind kind, int finger = 0, engine::Vec2 at = {}) {
     HeldCall call;
     call.kind = kind;
+    call.finger = finger;
     call.at = at;
     offer(call);
 }
@@ -188,7 +206,7 @@ bool running() {
 }
 
 bool frame() {
-    std::array<HeldCall, host::GameThread::kMostHeld> held;
+    host::GameThread::HeldCalls held;
     size_t count = 0;
     bool stopNow = false;
     if (!gameThread().enterFrame(held, count, stopNow)) return false;
@@ -218,17 +236,17 @@ double clock() {
     return gGame && gGame->pump ? gGame->pump->clock() : 0;
 }
 
-void touchDown(engine::Vec2 view) {
-    input(HeldCall::Kind::TouchDown, view);
+void touchDown(int finger, engine::Vec2 view) {
+    input(HeldCall::Kind::TouchDown, finger, view);
 }
-void touchMove(engine::Vec2 view) {
-    input(HeldCall::Kind::TouchMove, view);
+void touchMove(int finger, engine::Vec2 view) {
+    input(HeldCall::Kind::TouchMove, finger, view);
 }
-void touchUp(engine::Vec2 view) {
-    input(HeldCall::Kind::TouchUp, view);
+void touchUp(int finger, engine::Vec2 view) {
+    input(HeldCall::Kind::TouchUp, finger, view);
 }
-void touchCancel(engine::Vec2 view) {
-    input(HeldCall::Kind::TouchCancel, view);
+void touchCancel(int finger, engine::Vec2 view) {
+    input(HeldCall::Kind::TouchCancel, finger, view);
 }
 void backKey() {
     input(HeldCall::Kind::BackKey);

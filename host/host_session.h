@@ -70,11 +70,12 @@ engine::Platform* platform();
 uint64_t seed();
 double clock();
 
-// Input in view pixels, origin top left, and the lifecycle: from any thread.
-void touchDown(engine::Vec2 view);
-void touchMove(engine::Vec2 view);
-void touchUp(engine::Vec2 view);
-void touchCancel(engine::Vec2 view);
+// Input in view pixels, origin top left, and the lifecycle: from any thread. Touches carry the
+// host's pointer id; the game follows the first finger down until it lifts or is cancelled.
+void touchDown(int finger, engine::Vec2 view);
+void touchMove(int finger, engine::Vec2 view);
+void touchUp(int finger, engine::Vec2 view);
+void touchCancel(int finger, engine::Vec2 view);
 void backKey();
 void pause();
 void resume();

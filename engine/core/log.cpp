@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #ifdef __ANDROID__
 #include <android/log.h>
@@ -14,7 +16,14 @@ namespace engine {
 void deliver(const char* line);
 
 namespace {
-bool gConsole = true;
+// Any thread may log, and a host may set the file from any thread (one that rotates its log):
+// the file, its state and the captures are used under this lock, so a line is written whole to
+// the file that is open, and a close never meets a write.
+std::mutex& fileLock() {
+    static std::mutex* lock = new std::mutex;  // never destroyed: threads may log at exit
+    return *lock;
+}
+std::atomic<bool> gConsole{true};
 FILE* gFile = nullptr;
 std::string gFilePath;
 bool gFileFailed = false;
@@ -60,6 +69,7 @@ void emit(const char* tag, const char* line) {
 }  // namespace
 
 void deliver(const char* line) {
+    std::lock_guard<std::mutex> lock(fileLock());
     if (gFile && !gFileFailed &&
         (std::fprintf(gFile, "%s\n", line) < 0 || std::fflush(gFile) != 0)) {
         // Said once, on stderr: the log itself is what failed.
@@ -93,6 +103,7 @@ void setConsoleLog(bool on) {
 }
 
 bool setLogFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(fileLock());
     if (gFile) std::fclose(gFile);
     gFile = nullptr;
     gFilePath = path;
@@ -103,14 +114,18 @@ bool setLogFile(const std::string& path) {
 }
 
 bool logFileFailed() {
+    std::lock_guard<std::mutex> lock(fileLock());
     return gFileFailed;
 }
 
-LogCapture::LogCapture() : outer_(gCapture) {
+LogCapture::LogCapture() {
+    std::lock_guard<std::mutex> lock(fileLock());
+    outer_ = gCapture;
     gCapture = this;
 }
 
 LogCapture::~LogCapture() {
+    std::lock_guard<std::mutex> lock(fileLock());
     // Captures end in the reverse order of their start (they live on the stack or in fixtures).
     for (LogCapture** link = &gCapture; *link; link = &(*link)->outer_) {
         if (*link == this) {

@@ -44,35 +44,8 @@ void SdlPlatform::pollInput(PlatformInput& input) {
 }
 
 void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
+    if (handlePointer(event, input)) return;
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT || pressed_) break;
-            // A press on the bars beside the game's area touches nothing.
-            if (!inArea(event.button.x, event.button.y)) break;
-            pressed_ = true;
-            lastPoint_ = areaPoint(event.button.x, event.button.y);
-            input.touchDown(lastPoint_);
-            break;
-        case SDL_MOUSEMOTION:
-            if (!pressed_) break;
-            lastPoint_ = areaPoint(event.motion.x, event.motion.y);
-            // SDL keeps reporting a held button outside the window; the finger has left.
-            if (!inArea(event.motion.x, event.motion.y)) {
-                pressed_ = false;
-                input.touchCancel(lastPoint_);
-            } else {
-                input.touchMove(lastPoint_);
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
-            pressed_ = false;
-            lastPoint_ = areaPoint(event.button.x, event.button.y);
-            if (inArea(event.button.x, event.button.y))
-                input.touchUp(lastPoint_);
-            else
-                input.touchCancel(lastPoint_);
-            break;
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
                 event.key.keysym.sym == SDLK_AC_BACK)
@@ -96,10 +69,7 @@ void SdlPlatform::handle(const SDL_Event& event, PlatformInput& input) {
             if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) readRefreshRate();
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_LEAVE:
-                    if (pressed_) {
-                        pressed_ = false;
-                        input.touchCancel(lastPoint_);
-                    }
+                    pointerLeft(kMouse, input);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -224,16 +194,15 @@ void SdlPlatform::fitArea() {
     if (View* view = Director::instance().view()) view->setFrameSize(area_.size());
 }
 
-Vec2 SdlPlatform::windowPixel(int windowX, int windowY) const {
-    return Vec2(static_cast<float>(windowX) * pixelsPerPoint_.x,
-                static_cast<float>(windowY) * pixelsPerPoint_.y);
+Vec2 SdlPlatform::windowPixel(float windowX, float windowY) const {
+    return Vec2(windowX * pixelsPerPoint_.x, windowY * pixelsPerPoint_.y);
 }
 
-bool SdlPlatform::inArea(int windowX, int windowY) const {
+bool SdlPlatform::inArea(float windowX, float windowY) const {
     return area_.contains(windowPixel(windowX, windowY));
 }
 
-Vec2 SdlPlatform::areaPoint(int windowX, int windowY) const {
+Vec2 SdlPlatform::areaPoint(float windowX, float windowY) const {
     return area_.toArea(windowPixel(windowX, windowY));
 }
 

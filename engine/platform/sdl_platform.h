@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/platform/first_finger.h"
 #include "engine/platform/game_area.h"
 #include "engine/platform/platform.h"
 
@@ -50,8 +51,19 @@ public:
     // The sound backend this platform gave the director, taken back when it closes.
     void setInstalledAudio(const AudioBackend* backend) { audio_ = backend; }
 
+    // From any thread, before SDL's own events for the gesture: the system has cancelled the
+    // touch (Android's ACTION_CANCEL, which SDL's glue sends on as an up). The followed finger's
+    // next up is then the game's cancel, never a tap.
+    static void pushSystemCancelledTouch();
+
 private:
     void handle(const SDL_Event& event, PlatformInput& input);
+    // Touches and the mouse (sdl_touch_input.cpp): one pointer is followed, the first down.
+    bool handlePointer(const SDL_Event& event, PlatformInput& input);
+    void pointerDown(int64_t pointer, float windowX, float windowY, PlatformInput& input);
+    void pointerMove(int64_t pointer, float windowX, float windowY, PlatformInput& input);
+    void pointerUp(int64_t pointer, float windowX, float windowY, PlatformInput& input);
+    void pointerLeft(int64_t pointer, PlatformInput& input);
     void setForeground(bool on, PlatformInput& input);
     // SDL_RENDER_DEVICE_RESET: the GL context is new, and the renderer and every picture on its
     // pages are made again (sdl_device_events.cpp).
@@ -63,9 +75,9 @@ private:
     // Fits the game's area to the window's size: the renderer's viewport and the view follow.
     void fitArea();
     // Whether a mouse position is on the game's area, and as a point of the area.
-    Vec2 windowPixel(int windowX, int windowY) const;
-    bool inArea(int windowX, int windowY) const;
-    Vec2 areaPoint(int windowX, int windowY) const;
+    Vec2 windowPixel(float windowX, float windowY) const;
+    bool inArea(float windowX, float windowY) const;
+    Vec2 areaPoint(float windowX, float windowY) const;
     // Holds a frame the present did not hold to the refresh: an unchanged frame, which presents
     // nothing, as a present with vsync would, and without vsync a run held to the clock. A host
     // that runs frames back to back is still paced.
@@ -83,7 +95,10 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<GpuPacer> pacer_;
     const AudioBackend* audio_ = nullptr;
-    bool pressed_ = false;  // the left button is down: the finger is on the screen
+    // The mouse among SDL's finger ids (which are a device's pointer ids, never this low).
+    static constexpr int64_t kMouse = INT64_MIN;
+    FirstFinger pointer_;           // a finger, or the mouse with its left button down
+    bool systemCancelled_ = false;  // the followed finger's next up is a cancel
     Vec2 lastPoint_;
     bool foreground_ = true;
     long presentedFrames_ = 0;

@@ -1,13 +1,18 @@
 // The log file: lines go to it as formatted; a write that fails (a full disk) is said once on
-// stderr, and the failure stays known so the runner can stop at start.
+// stderr, and the failure stays known so the runner can stop at start; a host may set the file
+// from another thread while the game logs.
 #include "engine/core/log.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,35 @@ TEST_F(LogFileTest, AWriteErrorIsSaidOnceOnStderrAndRemembered) {
     EXPECT_EQ(capture.lines().size(), 3u);  // the other listeners still hear every line
     engine::setLogFile("");
     EXPECT_FALSE(engine::logFileFailed());  // a new file starts afresh
+}
+
+// A host that rotates its log sets the file from its own thread while the game's thread logs:
+// each line lands whole in one of the files, and nothing crashes (ThreadSanitizer's run sees any
+// unlocked use of the file).
+TEST_F(LogFileTest, AFileSetFromAnotherThreadWhileLinesAreLoggedGetsWholeLines) {
+    const std::string base = (std::filesystem::temp_directory_path() /
+                              ("tidy-log-rotate-" + std::to_string(::getpid()) + "-"))
+                                 .string();
+    const std::vector<std::string> paths = {base + "a.txt", base + "b.txt", ""};
+    constexpr int kSets = 10000;
+    std::atomic<bool> rotating{true};
+    std::thread host([&] {
+        for (int i = 0; i < kSets; ++i) engine::setLogFile(paths[static_cast<size_t>(i) % 3]);
+        rotating = false;
+    });
+    int logged = 0;
+    while (rotating || logged < 1000) engine::log("frame %d of the game, logged whole", logged++);
+    host.join();
+    engine::setLogFile("");
+    for (const std::string& path : {paths[0], paths[1]}) {
+        std::ifstream file(path);
+        const std::string tail = " of the game, logged whole";
+        for (std::string line; std::getline(file, line);)
+            EXPECT_TRUE(line.rfind("frame ", 0) == 0 && line.size() > tail.size() &&
+                        line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+                << "a broken line in " << path << ": " << line;
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace

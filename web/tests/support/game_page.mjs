@@ -110,6 +110,14 @@ export class GamePage {
     const touchPoints = type === 'touchEnd' || type === 'touchCancel' ? [] : [{ ...this.toPage(x, y), id: 1 }];
     return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
+  // Several fingers: `fingers` is every finger on the screen after the change, each
+  // { id, x, y } in canvas points; the browser sends one touch event per finger that changed.
+  // Chromium compares them with the last ones: a finger left out has lifted (a touchEnd always
+  // lifts them all, so some fingers lift with a touchMove that lists the rest).
+  touches(type, fingers) {
+    const touchPoints = fingers.map(({ id, x, y }) => ({ ...this.toPage(x, y), id }));
+    return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
   down(x, y) { return this.touch('touchStart', x, y); }
   move(x, y) { return this.touch('touchMove', x, y); }
   up() { return this.touch('touchEnd'); }

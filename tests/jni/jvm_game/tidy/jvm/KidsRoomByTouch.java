@@ -42,9 +42,9 @@ public final class KidsRoomByTouch {
 
     // A tap: the finger down in one frame, up in the next, as the scenarios tap.
     static void tap(double x, double y) {
-        AppActivity.nativeTouchDown(viewX(x), viewY(y));
+        AppActivity.nativeTouchDown(0, viewX(x), viewY(y));
         frames(1);
-        AppActivity.nativeTouchUp(viewX(x), viewY(y));
+        AppActivity.nativeTouchUp(0, viewX(x), viewY(y));
         frames(1);
     }
 
@@ -100,9 +100,9 @@ public final class KidsRoomByTouch {
                 ++next;
                 if (s[0].equals("shot")) continue;  // pictures are the desktop runner's
                 float x = viewX(Double.parseDouble(s[1])), y = viewY(Double.parseDouble(s[2]));
-                if (s[0].equals("down")) AppActivity.nativeTouchDown(x, y);
-                if (s[0].equals("move")) AppActivity.nativeTouchMove(x, y);
-                if (s[0].equals("up")) AppActivity.nativeTouchUp(x, y);
+                if (s[0].equals("down")) AppActivity.nativeTouchDown(0, x, y);
+                if (s[0].equals("move")) AppActivity.nativeTouchMove(0, x, y);
+                if (s[0].equals("up")) AppActivity.nativeTouchUp(0, x, y);
             }
         }
 
@@ -152,7 +152,7 @@ public final class KidsRoomByTouch {
         AppActivity.callScaleMyView(true);
         AppActivity.callSetRewardedVideoClosed(true);
         check(!AppActivity.nativeFrame(), "no frame runs before the game is created");
-        AppActivity.nativeTouchDown(10, 10);
+        AppActivity.nativeTouchDown(0, 10, 10);
         AppActivity.nativeBackKey();
         check(calls().isEmpty(), "no host call before launch");
 

@@ -36,7 +36,8 @@ public class AppActivity {
 
     public static native boolean nativeSetLogFile(String path);
 
-    // The lifecycle, one frame, and input in view pixels (origin top left).
+    // The lifecycle, one frame, and input: a pointer's id and its place in view pixels (origin
+    // top left).
     public static native boolean nativeCreated(int width, int height, String writableFolder,
                                                String assetFolder);
 
@@ -44,13 +45,13 @@ public class AppActivity {
 
     public static native boolean nativeFrame();
 
-    public static native void nativeTouchDown(float x, float y);
+    public static native void nativeTouchDown(int id, float x, float y);
 
-    public static native void nativeTouchMove(float x, float y);
+    public static native void nativeTouchMove(int id, float x, float y);
 
-    public static native void nativeTouchUp(float x, float y);
+    public static native void nativeTouchUp(int id, float x, float y);
 
-    public static native void nativeTouchCancel(float x, float y);
+    public static native void nativeTouchCancel(int id, float x, float y);
 
     public static native void nativeBackKey();
 

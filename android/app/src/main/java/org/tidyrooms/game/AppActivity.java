@@ -5,6 +5,7 @@ import android.content.DialogInterface;
 import android.content.res.AssetManager;
 import android.os.Bundle;
 import android.util.Log;
+import android.view.MotionEvent;
 import java.io.File;
 import java.io.IOException;
 import java.io.InputStream;
@@ -34,6 +35,18 @@ public class AppActivity extends SDLActivity {
         messageRead.countDown();  // SDL's onDestroy waits for its thread, which may be waiting here
         super.onDestroy();
     }
+
+    // SDL's glue sends a cancelled gesture (an edge swipe, a palm the system takes away) on as an
+    // up for every finger (SDLSurface.onTouch in SDL 2.26.5); the game hears of the cancel first,
+    // so that up is a cancel, never a tap.
+    @Override
+    public boolean dispatchTouchEvent(MotionEvent event) {
+        if (event.getActionMasked() == MotionEvent.ACTION_CANCEL && !mBrokenLibraries)
+            nativeSystemCancelledTouch();
+        return super.dispatchTouchEvent(event);
+    }
+
+    private static native void nativeSystemCancelledTouch();
 
     // The C++ standard library first, then SDL and its image and sound libraries, then the
     // game: SDLActivity looks SDL_main up in the last one.
