@@ -12,18 +12,19 @@ namespace {
 
 enum class Layout { Rgba, Rgb, Other };
 
-// What a decoded surface holds. SDL shares one pixel format per layout between all surfaces and
-// threads, so the surface's format is compared with the shared ones, never read here: only SDL
-// touches a shared format, under its own lock.
+// What a decoded surface holds, told by its format's enum alone: looking the layouts up as SDL's
+// shared format objects (SDL_AllocFormat) would allocate and free those from every decoding
+// thread.
 Layout layoutOf(SDL_Surface* s) {
-    SDL_PixelFormat* rgba = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
-    SDL_PixelFormat* rgb = SDL_AllocFormat(SDL_PIXELFORMAT_RGB24);
-    Layout layout = s->format == rgba  ? Layout::Rgba
-                    : s->format == rgb ? Layout::Rgb
-                                       : Layout::Other;
-    SDL_FreeFormat(rgba);
-    SDL_FreeFormat(rgb);
-    return SDL_HasColorKey(s) ? Layout::Other : layout;
+    if (SDL_HasColorKey(s)) return Layout::Other;
+    switch (s->format->format) {
+        case SDL_PIXELFORMAT_RGBA32:
+            return Layout::Rgba;
+        case SDL_PIXELFORMAT_RGB24:
+            return Layout::Rgb;
+        default:
+            return Layout::Other;
+    }
 }
 
 // c * a / 255 rounded down, without a division (exact for every c and a up to 255).
