@@ -12,9 +12,19 @@ namespace {
 
 enum class Layout { Rgba, Rgb, Other };
 
+// SDL shares one SDL_PixelFormat per layout without a palette between all surfaces (SDL_AllocFormat
+// keeps them in a list under its own spin lock, and frees one with the last surface that uses
+// it). The two layouts decoded pictures come in are held here from the program's start, before
+// any thread decodes, so they are made once and never freed; otherwise whichever decoding thread
+// freed the last surface of a kind would free its format, and the next decode would make it
+// again, over and over.
+const struct HeldFormats {
+    SDL_PixelFormat* rgba = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    SDL_PixelFormat* rgb = SDL_AllocFormat(SDL_PIXELFORMAT_RGB24);
+} kHeldFormats;
+
 // What a decoded surface holds, told by its format's enum alone: looking the layouts up as SDL's
-// shared format objects (SDL_AllocFormat) would allocate and free those from every decoding
-// thread.
+// shared format objects (SDL_AllocFormat) would make and free those on every decoding thread.
 Layout layoutOf(SDL_Surface* s) {
     if (SDL_HasColorKey(s)) return Layout::Other;
     switch (s->format->format) {
