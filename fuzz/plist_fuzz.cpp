@@ -1,11 +1,41 @@
-// Feeds arbitrary bytes to the particle property-list reader: deep nesting, cycles of entities,
-// one byte, huge numbers. It must answer with a dictionary or a reason, never crash or hang, and
-// what it accepts must stay within the sizes it promises.
+// Feeds arbitrary bytes to the particle file readers: the property list (deep nesting, cycles of
+// entities, one byte, huge numbers), then the emitter settings read from it, then 60 frames of
+// emission. Each step must answer or refuse with a reason, never crash or hang; what the settings
+// accept lies within their bounds, and a system running them keeps its pool and stays finite.
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "engine/particles/particle_config.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/particles/plist_reader.h"
+
+namespace {
+
+bool finite(engine::Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+bool finite(const engine::Particle& p) {
+    return finite(p.pos) && finite(p.velocity) && std::isfinite(p.size) && p.size >= 0 &&
+           std::isfinite(p.rotation) && std::isfinite(p.radius) && std::isfinite(p.life) &&
+           std::isfinite(p.color.r) && std::isfinite(p.color.a);
+}
+
+void checkEmission(const engine::ParticleConfig& config) {
+    engine::ParticleEmitter emitter;
+    emitter.configure(config);
+    if (emitter.poolSize() != config.maxParticles) __builtin_trap();
+    for (int frame = 0; frame < 60; ++frame) {
+        // The emitter moves a little, as one on a moving node does.
+        emitter.update(1.0f / 60, engine::Vec2(frame * 3.0f, -frame * 2.0f));
+        if (emitter.count() < 0 || emitter.count() > emitter.poolSize()) __builtin_trap();
+        for (int i = 0; i < emitter.count(); ++i)
+            if (!finite(emitter.particle(i))) __builtin_trap();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::PlistDict dict;
@@ -18,5 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!std::isfinite(value.number) || std::fabs(value.number) > engine::kPlistLargestNumber)
             __builtin_trap();
     }
+
+    engine::ParticleConfig config;
+    if (!engine::parseParticleConfig(dict, config, error)) {
+        if (error.empty()) __builtin_trap();
+        return 0;
+    }
+    if (!error.empty()) __builtin_trap();
+    // Every bounded number of an accepted file lies within its bounds.
+    for (const engine::ParticleBound& b : engine::kParticleBounds) {
+        const auto it = dict.find(b.key);
+        if (it == dict.end() || it->second.kind != engine::PlistValue::Kind::Number) continue;
+        if (it->second.number < b.lowest || it->second.number > b.highest) __builtin_trap();
+    }
+    if (config.maxParticles < 0 || config.maxParticles > engine::kMostParticles) __builtin_trap();
+    if (!std::isfinite(config.emissionRate) || config.emissionRate < 0) __builtin_trap();
+    checkEmission(config);
     return 0;
 }

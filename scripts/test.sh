@@ -25,14 +25,15 @@ cmake --build --preset "$preset"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=print_stacktrace=1
 if [ "$preset" = tsan ]; then
-  # Only reports inside SDL, Mesa and the JVM are suppressed (each with its reason in the file).
+  # Only reports inside Mesa and the JVM are suppressed (each with its reason in the file).
   export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan-suppressions.txt second_deadlock_stack=1"
-  # Lean: every engine, game, host and JNI test, the JVM's lifecycle tests, the monkey's and the
-  # runner's own scenarios; of the broken pictures and sounds one kind (garbage) of three; not
-  # the gameplay scenarios and the installed game (the same desktop session, single-threaded,
-  # at minutes each under ThreadSanitizer).
+  # Every engine, game, host and JNI test, the JVM's lifecycle tests, the monkey's and the
+  # runner's own scenarios, and the runs that keep the decoding threads busiest: the whole game,
+  # the Kids room, back-after-next, the menus and the installed game (12-185 s each on this machine). Left
+  # out: of the broken pictures and sounds two kinds of three (garbage stays), and the other
+  # rooms' scenarios, which the whole game plays through too.
   ctest --preset tsan -j "$(nproc)" -E \
-    '^e2e[.](back_after_next|bathroom|bed_room|garden|kids_room|kitchen|living_room|menus|toilet|whole_game)$|installed_game|BrokenAsset.*_(removed|truncated)'
+    '^e2e[.](bathroom|bed_room|garden|kitchen|living_room|toilet)$|BrokenAsset.*_(removed|truncated)'
   build/tsan/tests/reliability/tidy-monkey --seed 1 --seeds 2 --events 3000
   exit 0
 fi

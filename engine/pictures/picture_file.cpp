@@ -12,18 +12,29 @@ namespace {
 
 enum class Layout { Rgba, Rgb, Other };
 
-// What a decoded surface holds. SDL shares one pixel format per layout between all surfaces and
-// threads, so the surface's format is compared with the shared ones, never read here: only SDL
-// touches a shared format, under its own lock.
-Layout layoutOf(SDL_Surface* s) {
+// SDL shares one SDL_PixelFormat per layout without a palette between all surfaces (SDL_AllocFormat
+// keeps them in a list under its own spin lock, and frees one with the last surface that uses
+// it). The two layouts decoded pictures come in are held here from the program's start, before
+// any thread decodes, so they are made once and never freed; otherwise whichever decoding thread
+// freed the last surface of a kind would free its format, and the next decode would make it
+// again, over and over.
+const struct HeldFormats {
     SDL_PixelFormat* rgba = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
     SDL_PixelFormat* rgb = SDL_AllocFormat(SDL_PIXELFORMAT_RGB24);
-    Layout layout = s->format == rgba  ? Layout::Rgba
-                    : s->format == rgb ? Layout::Rgb
-                                       : Layout::Other;
-    SDL_FreeFormat(rgba);
-    SDL_FreeFormat(rgb);
-    return SDL_HasColorKey(s) ? Layout::Other : layout;
+} kHeldFormats;
+
+// What a decoded surface holds, told by its format's enum alone: looking the layouts up as SDL's
+// shared format objects (SDL_AllocFormat) would make and free those on every decoding thread.
+Layout layoutOf(SDL_Surface* s) {
+    if (SDL_HasColorKey(s)) return Layout::Other;
+    switch (s->format->format) {
+        case SDL_PIXELFORMAT_RGBA32:
+            return Layout::Rgba;
+        case SDL_PIXELFORMAT_RGB24:
+            return Layout::Rgb;
+        default:
+            return Layout::Other;
+    }
 }
 
 // c * a / 255 rounded down, without a division (exact for every c and a up to 255).

@@ -8,6 +8,7 @@
 #include "engine/pictures/picture_file.h"
 #include "engine/services/file_locator.h"
 #include "engine/services/job_pool.h"
+#include "engine/services/safe_file.h"
 
 namespace engine {
 
@@ -28,9 +29,33 @@ void TextureCache::Entry::decode(void* subject) {
     const std::string path = e->folders->fullPath(e->name);
     if (path.empty())
         e->error = "file not found";
-    else
+    else if (e->reserveBytes(path))
         e->decoded = decodeFramedPicture(path, kBorder, e->largest, e->error);
+    if (!e->decoded) e->releaseBytes();
     e->finished.store(true, std::memory_order_release);
+}
+
+// Takes the picture's decoded size, from its header, out of the budget, or refuses it. A header
+// that cannot be read or is too large takes nothing: the decode refuses it for that.
+bool TextureCache::Entry::reserveBytes(const std::string& path) {
+    int w = 0, h = 0;
+    if (!readPngSize(path, w, h) || w > largest || h > largest) return true;
+    const size_t need = size_t(w + 2 * kBorder) * size_t(h + 2 * kBorder) * 4;
+    size_t now = used->load(std::memory_order_relaxed);
+    do {
+        if (need > budget || now > budget - need) {
+            error = std::to_string(w) + "x" + std::to_string(h) +
+                    " would take the decoded pictures past their budget of " + sizeText(budget);
+            return false;
+        }
+    } while (!used->compare_exchange_weak(now, now + need, std::memory_order_relaxed));
+    bytes = need;
+    return true;
+}
+
+void TextureCache::Entry::releaseBytes() {
+    if (bytes) used->fetch_sub(bytes, std::memory_order_relaxed);
+    bytes = 0;
 }
 
 TextureCache::Entry& TextureCache::entry(const std::string& name) {
@@ -59,6 +84,9 @@ void TextureCache::start(Entry& e, bool urgent) {
     if (!e.texture) e.texture = Texture::loading(e.name);
     e.folders = folders_;
     e.largest = largest_;
+    e.releaseBytes();  // decoded anew: counted anew
+    e.used = &used_;
+    e.budget = budget_;
     e.finished.store(false, std::memory_order_relaxed);
     e.step = Entry::Step::Decoding;
     if (e.asked == 0) e.asked = ++asked_;
@@ -106,6 +134,7 @@ void TextureCache::add(const std::string& name, Ref<Texture> texture) {
         e.decoded = nullptr;
     }
     dropUndecoded(e);
+    e.releaseBytes();
     e.texture = std::move(texture);
     e.step = e.texture ? Entry::Step::Done : Entry::Step::Failed;
 }
@@ -169,6 +198,7 @@ void TextureCache::releaseUnused() {
             continue;
         }
         std::erase(newPictures_, e.texture);
+        e.releaseBytes();
         if (e.expectedIn == declaration_) {
             // A screen that may follow shows it: its pixels go, its entry stays made ahead.
             e.texture = Texture::loading(e.name);
@@ -206,6 +236,7 @@ void TextureCache::clear() {
     for (auto& [name, e] : entries_) {
         if (e->decoded) SDL_FreeSurface(e->decoded);
         dropUndecoded(*e);
+        e->releaseBytes();
     }
     entries_.clear();
     newPictures_.clear();

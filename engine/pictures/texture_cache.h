@@ -10,8 +10,9 @@
 // get() by name, for sprites, gives a decoded picture: one still being decoded is hurried (it was
 // declared ahead, so it is seldom still at it), one never declared is decoded there and then. A
 // picture that is missing, is not a PNG, is larger than largestPicture() (refused from its
-// header, before any decoding) or cannot be decoded is logged once, with its name, and gives no
-// texture: an empty sprite, never a crash.
+// header, before any decoding), would take the decoded pictures past their budget (counted from
+// its header too) or cannot be decoded is logged once, with its name, and gives no texture: an
+// empty sprite, never a crash.
 #pragma once
 
 #include <atomic>
@@ -36,6 +37,9 @@ public:
     // 64 MB, and no picture of the game comes near it.
     static constexpr int kLargestPicture = 4096;
 
+    // The decoded bytes of the pictures the cache holds (frames included) stay under this.
+    static constexpr size_t kDefaultBudget = size_t{256} << 20;
+
     TextureCache(const FileLocator& files, JobPool& jobs) : files_(files), jobs_(jobs) {}
     ~TextureCache();  // cancels its decodes
     TextureCache(const TextureCache&) = delete;
@@ -51,6 +55,10 @@ public:
     // Pictures wider or higher than this are refused (the renderer's largest page).
     void setLargestPicture(int side);
     int largestPicture() const { return largest_; }
+    // For pictures decoded from now on; those held already stay.
+    void setBudget(size_t bytes) { budget_ = bytes; }
+    size_t budget() const { return budget_; }
+    size_t decodedBytes() const { return used_.load(std::memory_order_relaxed); }
 
     // Game's thread, once a frame: hands decoded pixels to their pictures.
     void update();
@@ -85,8 +93,13 @@ private:
         SDL_Surface* decoded = nullptr;
         std::string error;
         std::atomic<bool> finished{false};
+        // Its share of the budget, taken by the decode from the picture's header.
+        std::atomic<size_t>* used = nullptr;
+        size_t budget = 0, bytes = 0;
 
         static void decode(void* entry);  // on the pool
+        bool reserveBytes(const std::string& path);
+        void releaseBytes();
     };
 
     Entry& entry(const std::string& name);
@@ -98,6 +111,8 @@ private:
     JobPool& jobs_;
     std::shared_ptr<const FileLocator> folders_;  // a copy the decodes read
     int largest_ = kLargestPicture;
+    size_t budget_ = kDefaultBudget;
+    std::atomic<size_t> used_{0};  // bytes of the pictures decoded or being decoded
     unsigned declaration_ = 0;
     unsigned long asked_ = 0;  // pictures asked for so far
     std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;

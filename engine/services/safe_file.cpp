@@ -1,6 +1,7 @@
 #include "engine/services/safe_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,10 +89,37 @@ int createTempBeside(const std::string& path, std::string& tempPath) {
         tempPath = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
         const int fd =
             ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return fd;
+        // Locked while it is written, so another process clearing leftovers leaves it alone.
+        // One that got in between the creation and the lock has unlinked it: take another name.
+        // (A file system without locks has the file written unlocked.)
+        const bool locked = ::flock(fd, LOCK_EX) == 0;
+        struct stat st {};
+        if (!locked || (::fstat(fd, &st) == 0 && st.st_nlink > 0)) return fd;
+        ::close(fd);
     }
     errno = EEXIST;
     return -1;
+}
+
+void removeAbandonedTemp(const std::string& tempPath) {
+    struct stat st {};
+    if (::lstat(tempPath.c_str(), &st) != 0) return;
+    if (S_ISLNK(st.st_mode)) {
+        ::unlink(tempPath.c_str());  // never one of ours: removes the link, not what it points to
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) return;
+    const int fd = ::open(tempPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    // Locked: a live writer's. Unlocked: its writer is gone (a lock dies with its process).
+    struct stat opened {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::lstat(tempPath.c_str(), &st) == 0 && st.st_dev == opened.st_dev &&
+        st.st_ino == opened.st_ino)
+        ::unlink(tempPath.c_str());
+    ::close(fd);
 }
 
 bool mayReplace(const std::string& path, std::string& error) {

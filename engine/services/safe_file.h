@@ -20,8 +20,13 @@ std::string sizeText(size_t bytes);
 
 // Creates a new, empty file with a name of its own beside `path` (same folder, so a rename onto
 // path is atomic), exclusively and never through a link. Returns its descriptor and sets
-// tempPath, or -1 with errno set.
+// tempPath, or -1 with errno set. The file stays locked until the descriptor is closed.
 int createTempBeside(const std::string& path, std::string& tempPath);
+
+// Removes a temporary file that createTempBeside made and a crash left behind, and only such a
+// file: one that a live process (this or another) is still writing is locked and stays. A
+// symbolic link at the name is removed itself, never what it points to.
+void removeAbandonedTemp(const std::string& tempPath);
 
 // True when path may be replaced by a rename: nothing is there, or a regular file, or a symbolic
 // link (the rename replaces the link, never what it points to). False with the reason otherwise

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/services/safe_file.h"
@@ -37,6 +38,22 @@ std::string encodeKey(const std::string& key) {
         }
     }
     return out;
+}
+
+// A key holds no NUL byte and no other control character: none of the game's does, a NUL ends the
+// key wherever it passes as a C string (two keys would then be one), and a line break in a log
+// line would read as two.
+bool hasControlCharacter(const std::string& key) {
+    for (unsigned char c : key)
+        if (c < ' ' || c == 0x7f) return true;
+    return false;
+}
+
+// Logs the refusal of such a key (from `where`: a file, or none for a set), with its bytes escaped
+// so the line stays one line.
+void refuseKey(const std::string& key, const std::string& where) {
+    log("Settings%s: key \"%s\" refused: it holds a control character",
+        where.empty() ? "" : (" file \"" + where + "\"").c_str(), encodeKey(key).c_str());
 }
 
 bool decodeKey(const std::string& in, std::string& out) {
@@ -65,11 +82,15 @@ uint32_t checksum(std::string_view text) {
     return h;
 }
 
-std::string closingLine(std::string_view body, size_t entries) {
+}  // namespace
+
+std::string settingsClosingLine(std::string_view body, size_t entries) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "end %zu %08x\n", entries, checksum(body));
     return buf;
 }
+
+namespace {
 
 // Splits a line into its fields, separated by runs of white space (as the "C" locale counts
 // it). Reads at most `most` of them and returns how many it found, up to most.
@@ -86,8 +107,10 @@ size_t splitFields(std::string_view line, std::string_view* fields, size_t most)
     return count;
 }
 
-// Parses the whole file or nothing: a file with any bad line counts as corrupt.
-bool parse(const std::string& text, std::map<std::string, std::variant<bool, float>>& values) {
+// Parses the whole file or nothing: a file with any bad line counts as corrupt. An entry whose key
+// holds a control character is left out, its key kept in `refused`.
+bool parse(const std::string& text, std::map<std::string, std::variant<bool, float>>& values,
+           std::vector<std::string>& refused) {
     // The closing line "end <entries> <checksum>" is the last line, newline included.
     if (text.empty() || text.back() != '\n') return false;
     const size_t closing = text.rfind('\n', text.size() - 2);
@@ -108,8 +131,10 @@ bool parse(const std::string& text, std::map<std::string, std::variant<bool, flo
         const std::string value(fields[2]);
         std::string key;
         if (!decodeKey(std::string(fields[1]), key)) return false;
+        const bool bad = hasControlCharacter(key);
+        if (bad) refused.push_back(key);
         if (type == "b" && (value == "0" || value == "1")) {
-            values[key] = value == "1";
+            if (!bad) values[key] = value == "1";
         } else if (type == "f") {
             char* end = nullptr;
             errno = 0;
@@ -117,13 +142,13 @@ bool parse(const std::string& text, std::map<std::string, std::variant<bool, flo
             // ERANGE on underflow still gives the right (tiny) value; overflow, "inf" and "nan"
             // are damage: flush never writes them.
             if (end != value.c_str() + value.size() || !std::isfinite(f)) return false;
-            values[key] = f;
+            if (!bad) values[key] = f;
         } else {
             return false;
         }
         ++entries;
     }
-    return text.compare(closing + 1, std::string::npos, closingLine(body, entries)) == 0;
+    return text.compare(closing + 1, std::string::npos, settingsClosingLine(body, entries)) == 0;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -137,7 +162,8 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-// Temporary files of flushes that a crash interrupted ("settings.txt.tmp.<pid>.<n>").
+// Temporary files of flushes that a crash interrupted ("settings.txt.tmp.<pid>.<n>"); those of
+// flushes still running in other processes stay.
 void removeLeftoverTemps(const std::string& path) {
     const size_t slash = path.rfind('/');
     // The folder with its closing '/', so a file's name is simply appended to it.
@@ -146,12 +172,8 @@ void removeLeftoverTemps(const std::string& path) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0) continue;
-        const std::string file = folder + entry->d_name;
-        struct stat st {};
-        if (::lstat(file.c_str(), &st) != 0) continue;
-        if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
-            ::unlink(file.c_str());  // removes a link itself, never what it points to
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+            removeAbandonedTemp(folder + entry->d_name);
     }
     ::closedir(dir);
 }
@@ -198,8 +220,10 @@ void SettingsStore::open(const std::string& path) {
         case ReadOutcome::TooLarge:
             break;
         case ReadOutcome::Read:
-            if (parse(text, values_)) {
-                saved_ = true;  // the file holds these values already
+            std::vector<std::string> refused;
+            if (parse(text, values_, refused)) {
+                for (const std::string& key : refused) refuseKey(key, path_);
+                saved_ = refused.empty();  // the file holds these values already
                 return;
             }
             values_.clear();
@@ -216,7 +240,14 @@ bool SettingsStore::getBool(const std::string& key, bool fallback) const {
 }
 
 void SettingsStore::setBool(const std::string& key, bool value) {
-    if (!key.empty()) keep(key, value);
+    if (acceptsKey(key)) keep(key, value);
+}
+
+bool SettingsStore::acceptsKey(const std::string& key) {
+    if (key.empty()) return false;
+    if (!hasControlCharacter(key)) return true;
+    refuseKey(key, {});
+    return false;
 }
 
 void SettingsStore::keep(const std::string& key, std::variant<bool, float> value) {
@@ -233,7 +264,7 @@ float SettingsStore::getFloat(const std::string& key, float fallback) const {
 }
 
 void SettingsStore::setFloat(const std::string& key, float value) {
-    if (key.empty()) return;
+    if (!acceptsKey(key)) return;
     if (!std::isfinite(value)) {
         log("Settings: \"%s\" keeps its value: %g is not a finite number", key.c_str(),
             static_cast<double>(value));
@@ -255,7 +286,7 @@ bool SettingsStore::flush() {
             std::snprintf(buf, sizeof buf, " %.9g\n", static_cast<double>(std::get<float>(value)));
         data += (std::holds_alternative<bool>(value) ? "b " : "f ") + encodeKey(key) + buf;
     }
-    data += closingLine(data, values_.size());
+    data += settingsClosingLine(data, values_.size());
     // Never more than open() would read back, and never over a device or a folder.
     std::string reason;
     const bool fits = data.size() <= kLargestFile;
@@ -275,11 +306,13 @@ bool SettingsStore::flush() {
     errno = 0;
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
     int error = errno;
-    if (::close(fd) != 0 && ok) {
+    // Renamed while still open, so that it stays locked (see removeAbandonedTemp) until it has
+    // its final name.
+    if (ok && std::rename(temp.c_str(), path_.c_str()) != 0) {
         ok = false;
         error = errno;
     }
-    if (ok && std::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }

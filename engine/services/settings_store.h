@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     // False after open() found a file it could not read: flush then writes nothing.
     bool canSave() const { return !path_.empty() && !unreadable_; }
 
+    // A key holding a NUL byte or another control character is refused with one log line (and
+    // left out when a file holds one); an empty key is ignored.
     bool getBool(const std::string& key, bool fallback = false) const;
     void setBool(const std::string& key, bool value);
     float getFloat(const std::string& key, float fallback = 0.0f) const;
@@ -37,6 +40,7 @@ public:
     }
 
 private:
+    static bool acceptsKey(const std::string& key);
     void keep(const std::string& key, std::variant<bool, float> value);
 
     std::map<std::string, std::variant<bool, float>> values_;
@@ -44,5 +48,9 @@ private:
     bool unreadable_ = false;  // the file exists and could not be read: never write over it
     bool saved_ = false;       // the file holds values_ as they are
 };
+
+// The last line of a settings file: "end <entries> <checksum of body>", where body is everything
+// before it (the header and one line per entry).
+std::string settingsClosingLine(std::string_view body, size_t entries);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -111,9 +112,8 @@ TEST_F(SettingsStoreTest, ValuesAndTheirTypesSurviveARestart) {
 }
 
 TEST_F(SettingsStoreTest, KeysWithSpacesAndOddCharactersRoundTrip) {
-    const std::string keys[] = {
-        "two words", " lead and trail ", "tab\there",  "new\nline", "per%cent",
-        "%41",       "ünïcödé",          "end 3 0000", "=:#;\"'\\", std::string("nul\0byte", 8)};
+    const std::string keys[] = {"two words", " lead and trail ", "per%cent", "%41",
+                                "ünïcödé",   "end 3 0000",       "=:#;\"'\\"};
     {
         SettingsStore store;
         store.open(path);
@@ -128,6 +128,47 @@ TEST_F(SettingsStoreTest, KeysWithSpacesAndOddCharactersRoundTrip) {
     EXPECT_TRUE(store.getBool("b " + std::string(keys[1])));
     EXPECT_FALSE(store.has("%2541"));
     EXPECT_TRUE(log.lines().empty());
+}
+
+// A NUL byte would make "Sound\0Off" another key that C code reads as "Sound"; a control
+// character is a slip no key of the game has. Each set is refused with one line, and a file that
+// holds such a key loses that entry only (logged), never the rest.
+TEST_F(SettingsStoreTest, AKeyWithANulOrAControlCharacterIsRefusedWithOneLine) {
+    const std::string keys[] = {std::string("Sound\0Off", 9),
+                                std::string("\0", 1),
+                                "new\nline",
+                                "tab\there",
+                                "cr\r",
+                                "esc\x1b[2J",
+                                "del\x7f"};
+    SettingsStore store;
+    store.open(path);
+    for (const std::string& key : keys) {
+        log.clear();
+        store.setBool(key, true);
+        store.setFloat(key, 2.0f);
+        EXPECT_FALSE(store.has(key));
+        EXPECT_FALSE(store.has(key.substr(0, key.find('\0'))));
+        ASSERT_EQ(log.lines().size(), 2u);  // one line for each of the two sets
+        EXPECT_EQ(log.countContaining("refused: it holds a control character"), 2);
+        EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos);
+    }
+    store.setBool("Sound", true);
+    ASSERT_TRUE(store.flush());
+    log.clear();
+    EXPECT_TRUE(reopened().getBool("Sound"));
+    EXPECT_TRUE(log.lines().empty());
+
+    writeFile(path, wellFormed("b Music 1\nb new%0Aline 1\nf nul%00 3\n", 3));
+    SettingsStore read = reopened();
+    EXPECT_TRUE(read.getBool("Music"));
+    EXPECT_FALSE(read.has("new\nline"));
+    EXPECT_FALSE(read.has(std::string("nul\0", 4)));
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+    EXPECT_EQ(log.countContaining("refused: it holds a control character"), 2);
+    EXPECT_EQ(log.lines().size(), 2u);
+    ASSERT_TRUE(read.flush());  // written again, without the refused entries
+    EXPECT_EQ(readFile(path), wellFormed("b Music 1\n", 1));
 }
 
 TEST_F(SettingsStoreTest, MissingFileReadsAsEmptyAndIsCreatedByFlush) {
@@ -441,6 +482,36 @@ INSTANTIATE_TEST_SUITE_P(
                    return bad;
                }}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Two processes on one data folder (the game and its second launch) open and flush in turn, each
+// clearing leftovers at open: a temporary file the other is writing is not a leftover, so no flush
+// fails, and nothing is left behind.
+TEST_F(SettingsStoreTest, TwoProcessesFlushingOneFolderNeverRemoveEachOthersFiles) {
+    constexpr int kFlushes = 300;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            int failed = 0;
+            for (int n = 1; n <= kFlushes; ++n) {
+                SettingsStore store;
+                store.open(path);
+                store.setFloat("launch " + std::to_string(c), static_cast<float>(n));
+                failed += !store.flush();
+            }
+            ::_exit(std::min(failed, 100));
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "flushes failed in one process";
+    }
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+    for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path(), path);
+}
 
 // A child flushes numbered states in a tight loop and is killed at varied moments; the file left
 // behind must always hold one whole state that was written, and never one older than the last

@@ -30,6 +30,7 @@ protected:
         director().files().addSearchPath(overrides_.string());
     }
     void TearDown() override {
+        cache().setBudget(TextureCache::kDefaultBudget);
         EngineTest::TearDown();
         fs::remove_all(assets_);
     }
@@ -177,6 +178,45 @@ TEST_F(TextureCacheTest, BadFilesGiveNoTextureAndOneLogLineEach) {
     }
     EXPECT_TRUE(logs_.contains("Cannot load picture \"missing.png\": file not found"));
     EXPECT_TRUE(cache().get("good.png")) << "the good file beside them";
+}
+
+// The decoded pictures stay under their budget, each counted from its header with its frame: past
+// it a picture is refused before it is decoded, with one line, and is a missing picture from then
+// on; pictures let go give their share back.
+TEST_F(TextureCacheTest, PicturesPastTheBudgetAreRefusedAsMissingOnes) {
+    const std::vector<std::string> names = writeGradients(5);
+    const size_t each = (64 + 2 * TextureCache::kBorder) * (64 + 2 * TextureCache::kBorder) * 4;
+    cache().setBudget(2 * each + each / 2);
+    const std::vector<std::string> shows(names.begin(), names.begin() + 3);
+    cache().declare(shows);
+    cache().finishDecoding();
+    int decoded = 0;
+    for (const std::string& name : shows) decoded += cache().get(name) != nullptr;
+    EXPECT_EQ(decoded, 2);
+    EXPECT_EQ(cache().decodedBytes(), 2 * each);
+    EXPECT_EQ(logs_.lines().size(), 1u);
+    EXPECT_EQ(logs_.countContaining(
+                  "\": 64x64 would take the decoded pictures past their budget of 46240 bytes"),
+              1);
+    // Undeclared, asked for on the spot: refused the same way, once.
+    EXPECT_FALSE(cache().get(names[3]));
+    EXPECT_FALSE(cache().get(names[3]));
+    EXPECT_EQ(logs_.countContaining("\"" + names[3] + "\""), 1);
+    EXPECT_EQ(logs_.lines().size(), 2u);
+
+    // Once the screen is left its pictures give their bytes back, and another one fits.
+    cache().declare({});
+    cache().releaseUnused();
+    EXPECT_EQ(cache().decodedBytes(), 0u);
+    const std::vector<std::string> next = {names[4]};
+    cache().declare(next);
+    cache().finishDecoding();
+    ASSERT_TRUE(cache().get(names[4]));
+    EXPECT_EQ(cache().get(names[4])->state(), Texture::State::Decoded);
+    EXPECT_EQ(cache().decodedBytes(), each);
+    EXPECT_EQ(logs_.lines().size(), 2u);
+    cache().clear();
+    EXPECT_EQ(cache().decodedBytes(), 0u);
 }
 
 TEST_F(TextureCacheTest, AnOverrideFolderWins) {
