@@ -40,6 +40,23 @@ void pushButton(SDL_Window* window, SDL_EventType type, int x, int y) {
     SDL_PushEvent(&event);
 }
 
+// The first finger as SDL_SendTouch (SDL_touch.c) posts it: its mouse copy first (which =
+// SDL_TOUCH_MOUSEID), then the finger event itself, its place a share of the window's size.
+void pushFinger(SDL_Window* window, SDL_EventType type, int x, int y) {
+    pushButton(window, type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, x, y);
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = 0;  // Android's first pointer id
+    event.tfinger.x = static_cast<float>(x) / static_cast<float>(w);
+    event.tfinger.y = static_cast<float>(y) / static_cast<float>(h);
+    event.tfinger.pressure = 1.0f;
+    event.tfinger.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 void pushPause(SDL_Window* window) {
@@ -79,11 +96,11 @@ void pushBackKey() {
 }
 
 void pushPress(SDL_Window* window, int x, int y) {
-    pushButton(window, SDL_MOUSEBUTTONDOWN, x, y);
+    pushFinger(window, SDL_FINGERDOWN, x, y);
 }
 
 void pushLift(SDL_Window* window, int x, int y) {
-    pushButton(window, SDL_MOUSEBUTTONUP, x, y);
+    pushFinger(window, SDL_FINGERUP, x, y);
 }
 
 void pushQuitWhilePaused(SDL_Window* window) {

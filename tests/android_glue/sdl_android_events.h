@@ -27,8 +27,8 @@ SDL_GLContext pushResume(SDL_Window* window, SDL_GLContext kept);
 // The back key: SDLActivity's key listener calls onNativeKeyDown/Up with KEYCODE_BACK, which
 // SDL_androidkeyboard.c maps to SDL_SCANCODE_AC_BACK (SDLK_AC_BACK), a press and a release.
 void pushBackKey();
-// A finger's press or lift where SDL's touch-to-mouse emulation puts the first finger (SDL's
-// mouse events with which = SDL_TOUCH_MOUSEID), at a window pixel.
+// The first finger's press or lift at a window pixel: SDLActivity's onTouch calls
+// onNativeTouch, and SDL_SendTouch posts the finger event with its mouse copy.
 void pushPress(SDL_Window* window, int x, int y);
 void pushLift(SDL_Window* window, int x, int y);
 // The activity is destroyed while paused: onDestroy calls nativeSendQuit, which flushes the
