@@ -55,7 +55,7 @@ case "${1:-}" in
   exit 2
   ;;
 esac
-if [ -z "$serve_port" ] && [ $# -gt 1 ]; then echo "$usage" >&2; exit 2; fi
+if { [ -z "$serve_port" ] && [ $# -gt 1 ]; } || [ $# -gt 3 ]; then echo "$usage" >&2; exit 2; fi
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

@@ -108,10 +108,10 @@ var tidyWeb = (function () {
       }
       FS.mount(IDBFS, {}, dataDir);
       watchRenames();
-      var same = db && tidyLoader.dataFolder.name === dataDir && db.version === IDBFS.DB_VERSION &&
+      var same = tidyLoader.dataFolder.name === dataDir && db.version === IDBFS.DB_VERSION &&
         tidyLoader.dataFolder.store === IDBFS.DB_STORE_NAME;
       if (same) IDBFS.dbs[dataDir] = db;
-      else if (db) db.close();
+      else db.close();
       FS.syncfs(true, function (err) {
         if (err) console.error('tidy-rooms: cannot load the data folder: ' + err);
         removeRunDependency('tidy-data');
