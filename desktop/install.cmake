@@ -27,6 +27,9 @@ foreach(pair "${generated}/changelog|changelog.gz"
   list(APPEND compressed "${generated}/${to}")
 endforeach()
 add_custom_target(tidy-rooms-install-files ALL DEPENDS ${compressed})
+# The runner brings them along, so `cmake --install` works after a build of the runner alone
+# (scripts/play.sh builds only it).
+add_dependencies(tidy-rooms tidy-rooms-install-files)
 
 if(TIDY_INSTALL_STRIPPED)
   # What `cmake --install --strip` does, by default: the program without its debug information.

@@ -7,6 +7,11 @@
 #   bash scripts/web.sh                 build (or bring up to date) build/web/
 #   bash scripts/web.sh --serve PORT    build if needed, then serve it at http://127.0.0.1:PORT/
 #                                       (loopback only; compressed copies and cache headers)
+#   bash scripts/web.sh --serve PORT --lan   the same on every address of this machine, to try
+#                                       it on a phone or tablet on the same network
+#   bash scripts/web.sh --zip           build if needed, then pack the site for a game portal
+#                                       into build/web/tidy-rooms-web.zip (index.html at its
+#                                       root; no .gz/.br copies, which a portal cannot send)
 #   bash scripts/web.sh --measure       build if needed (and the plain SDL2 page beside it), then
 #                                       print sizes, load time and frame time in headless
 #                                       Chromium, each also as a ratio to the plain page
@@ -23,8 +28,11 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 serve_port=""
+serve_lan=0
 tools_only=0
 measure=0
+zip=0
+usage="usage: bash scripts/web.sh [--serve PORT [--lan] | --zip | --measure | --tools]"
 case "${1:-}" in
 --serve)
   serve_port="${2:-}"
@@ -32,15 +40,22 @@ case "${1:-}" in
     echo "web.sh: --serve needs a port number (1-65535)" >&2
     exit 2
   fi
+  case "${3:-}" in
+  --lan) serve_lan=1 ;;
+  "") ;;
+  *) echo "$usage" >&2; exit 2 ;;
+  esac
   ;;
+--zip) zip=1 ;;
 --tools) tools_only=1 ;;
 --measure) measure=1 ;;
 "") ;;
 *)
-  echo "usage: bash scripts/web.sh [--serve PORT | --measure | --tools]" >&2
+  echo "$usage" >&2
   exit 2
   ;;
 esac
+if { [ -z "$serve_port" ] && [ $# -gt 1 ]; } || [ $# -gt 3 ]; then echo "$usage" >&2; exit 2; fi
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -61,6 +76,9 @@ need_packages() {
 # gzip, zopfli and brotli make the compressed copies the server sends; zopflipng (in zopfli)
 # and python3-pil recompress the pack's PNGs and check their pixels.
 need_packages emscripten cmake ninja-build chromium dpkg-dev python3 python3-pil gzip zopfli brotli
+# The publishing tests serve the site with Debian's nginx (run as this user, from a temporary
+# folder), with its module that sends the brotli copies.
+need_packages nginx libnginx-mod-http-brotli-static
 command -v node >/dev/null || need_packages nodejs
 command -v npm >/dev/null || need_packages npm
 
@@ -243,6 +261,12 @@ if [ "$measure" -eq 1 ]; then
   cd "$tests_dir"
   TIDY_WEB_SITE="$site" TIDY_WEB_MINIMAL="$build/web/minimal" exec node measure.mjs
 fi
+if [ "$zip" -eq 1 ]; then
+  archive="$build/tidy-rooms-web.zip"
+  /usr/bin/python3 "$root/web/portal_zip.py" "$site" "$archive"
+  echo "web.sh: the portal's zip is $archive ($(stat -c %s "$archive") bytes)"
+fi
 if [ -n "$serve_port" ]; then
+  [ "$serve_lan" -eq 1 ] && exec node "$root/web/serve.mjs" "$site" "$serve_port" --lan
   exec node "$root/web/serve.mjs" "$site" "$serve_port"
 fi

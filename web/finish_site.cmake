@@ -1,7 +1,10 @@
 # Finishes the site after the game is linked (cmake -P, with SITE, PAGE and APP set): copies
-# the page's scripts, the manifest and the web app's pictures beside index.html, writes the
-# build's sizes and version into the page and the service worker, and precompresses the
-# files a server may send compressed (.gz always; .br where Debian's brotli is installed).
+# the page's scripts, the manifest and the web app's pictures beside index.html, gives each
+# pack's loader the id of its data instead of the packager's random one, writes the build's
+# sizes and version into the page and the service worker, and precompresses the files a server
+# may send compressed (.gz always; .br where Debian's brotli is installed). The same inputs give
+# the same bytes: a rebuild of the same sources is the same version, which returning players
+# need not download again.
 foreach(var SITE PAGE APP)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "finish_site.cmake needs -D${var}=...")
@@ -12,6 +15,27 @@ file(GLOB page_files "${PAGE}/*.js" "${PAGE}/*.webmanifest")
 list(FILTER page_files EXCLUDE REGEX "/sw\\.js$")
 file(GLOB app_files "${APP}/*")
 file(COPY ${page_files} ${app_files} DESTINATION "${SITE}")
+
+# emscripten's file packager writes a new random "package_uuid" into a pack's loader on every
+# run; only its cache of packages in IndexedDB (--use-preload-cache, not used here) reads it.
+# It becomes the MD5 of the pack's data, in the same form.
+foreach(pair "index.js|index.data" "rooms.js|rooms.data")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 loader)
+  list(GET pair 1 data)
+  file(MD5 "${SITE}/${data}" id)
+  string(REGEX REPLACE "^(........)(....)(....)(....)(............)$" "\\1-\\2-\\3-\\4-\\5" id "${id}")
+  file(READ "${SITE}/${loader}" text)
+  string(REGEX MATCHALL "\"package_uuid\": ?\"[0-9a-f-]+\"" ids "${text}")
+  list(LENGTH ids count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${loader} has ${count} package ids, not one: the packager changed")
+  endif()
+  string(REGEX REPLACE "(\"package_uuid\": ?\")[0-9a-f-]+\"" "\\1${id}\"" pinned "${text}")
+  if(NOT pinned STREQUAL text)
+    file(WRITE "${SITE}/${loader}" "${pinned}")
+  endif()
+endforeach()
 
 # Every file the game needs offline, as the service worker fetches them ("./" is the page).
 set(offline "./")
@@ -53,7 +77,7 @@ find_program(ZOPFLI zopfli)
 find_program(BROTLI brotli)
 find_program(GZIP gzip REQUIRED)
 foreach(name index.html index.js index.wasm index.data rooms.js rooms.data sw.js
-        manifest.webmanifest game_area.js loader.js web_app.js turn.svg)
+        manifest.webmanifest game_area.js loader.js waiting.js web_app.js turn.svg retry.svg)
   set(file "${SITE}/${name}")
   if(ZOPFLI)
     execute_process(COMMAND "${ZOPFLI}" --i5 -c "${file}" OUTPUT_FILE "${file}.gz"

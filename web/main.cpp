@@ -27,15 +27,20 @@ void runQueuedJobs(void*) {
     session::runQueuedJobs();
 }
 
-// One frame of the session's game per animation frame; the page hears how long it took. The
-// queued jobs (this build has no threads) run in a task of their own once the frame is out.
+// One frame of the session's game per animation frame; the page hears how long it took and
+// whether a scene waits for the rooms' files. The queued jobs (this build has no threads) run
+// in a task of their own once the frame is out. A game that ended (the back key on the title)
+// is stopped, and the page launches it again (web/page_support.js): a page has no exit.
 void frame() {
     const double start = emscripten_get_now();
     const bool drawn = session::frame();
-    EM_ASM({ tidyWeb.frameDone($0, $1, $2, $3); }, start, emscripten_get_now(), drawn,
-           session::clock());
+    const bool waiting = drawn && engine::Director::instance().waitingForFiles();
+    EM_ASM({ tidyWeb.frameDone($0, $1, $2, $3, $4); }, start, emscripten_get_now(), drawn,
+           session::clock(), waiting);
     if (!drawn) {
         emscripten_cancel_main_loop();
+        session::stop();
+        EM_ASM({ tidyWeb.gameEnded(); });
         return;
     }
     emscripten_async_call(runQueuedJobs, nullptr, 0);

@@ -1,9 +1,12 @@
 // The page's side of the browser build, run before the game's main: the IndexedDB-backed data
-// folder, the download of a shared picture, frame timings for the tests and measurements, and
-// when the game's frames run: not while a stepped page holds them, nor while the device is
-// held upright (the game is in the background then, as a paused Android activity).
+// folder (in memory only where the page may keep nothing), the download of a shared picture,
+// frame timings for the tests and measurements, and when the game's frames run: not while a
+// stepped page holds them, nor while the device is held upright (the game is in the background
+// then, as a paused Android activity). A scene waiting for the rooms' files is shown on the
+// button that asked for it (web/page/waiting.js); a game that ended is launched again.
 var tidyWeb = (function () {
   var dataDir = '/data';
+  var kept = true;      // the data folder goes to IndexedDB (false: it lives in memory only)
   var syncing = false;  // a write to IndexedDB is under way
   var again = false;    // the folder changed while it was being written
   var frameTimes = new Float64Array(600);  // the work of the last frames, in ms, a ring
@@ -20,6 +23,9 @@ var tidyWeb = (function () {
     syncing: false,    // one is under way, or wanted
     syncErrors: 0,
     ended: false,
+    relaunching: false,  // the game ended and the page launches it again
+    waitingForFiles: false,  // a scene the game asked for waits for the rooms' files
+    dataKept: true,    // the data folder outlasts the page (false where storage is blocked)
     held: false,       // a stepped page is holding its frames
     upright: false,    // the device is held upright: the game is in the background
     running: false,    // the game's frames are running
@@ -54,6 +60,7 @@ var tidyWeb = (function () {
   tidyArea.onChange(function (area) { setUpright(area.upright); });
 
   function persist() {
+    if (!kept) return;
     state.syncing = true;
     if (syncing) { again = true; return; }
     syncing = true;
@@ -88,16 +95,23 @@ var tidyWeb = (function () {
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(dataDir);
-    FS.mount(IDBFS, {}, dataDir);
-    watchRenames();
     addRunDependency('tidy-data');
     // IDBFS reads the database the loader opened while the files downloaded, when it is the
-    // one IDBFS would open; else it opens its own.
+    // one IDBFS would open; else it opens its own. Where the page may not open one (storage
+    // blocked, as in a portal's cross-site frame; the loader has said so), the folder stays
+    // in memory: the settings last as long as the page.
     tidyLoader.dataBase.then(function (db) {
-      var same = db && tidyLoader.dataFolder.name === dataDir && db.version === IDBFS.DB_VERSION &&
+      if (!db) {
+        kept = state.dataKept = false;
+        removeRunDependency('tidy-data');
+        return;
+      }
+      FS.mount(IDBFS, {}, dataDir);
+      watchRenames();
+      var same = tidyLoader.dataFolder.name === dataDir && db.version === IDBFS.DB_VERSION &&
         tidyLoader.dataFolder.store === IDBFS.DB_STORE_NAME;
       if (same) IDBFS.dbs[dataDir] = db;
-      else if (db) db.close();
+      else db.close();
       FS.syncfs(true, function (err) {
         if (err) console.error('tidy-rooms: cannot load the data folder: ' + err);
         removeRunDependency('tidy-data');
@@ -129,8 +143,12 @@ var tidyWeb = (function () {
       link.remove();
       setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
     },
-    frameDone: function (start, end, drawn, clock) {
+    frameDone: function (start, end, drawn, clock, waiting) {
       state.clock = clock;
+      if (!!waiting !== state.waitingForFiles) {
+        state.waitingForFiles = !!waiting;
+        tidyWaiting.show(state.waitingForFiles);
+      }
       frameTimes[state.frames % frameTimes.length] = end - start;
       state.frames++;
       if (drawn && !state.firstFrameAt) {
@@ -143,6 +161,19 @@ var tidyWeb = (function () {
         state.held = true;
       }
       updateLoop();
+    },
+    // The game ended and was stopped (the back key on the title: on Android the app closes).
+    // A page cannot close, and a frozen one helps nobody: once the data folder is saved the page
+    // loads again, to the title of a new launch, the loading screen's icon in between.
+    gameEnded: function () {
+      loopStarted = false;
+      state.ended = state.relaunching = true;
+      document.getElementById('loading').classList.add('relaunching');
+      document.body.classList.remove('playing');
+      (function relaunch() {
+        if (state.syncing) { setTimeout(relaunch, 20); return; }
+        location.reload();
+      })();
     },
     // Runs the game's frames until its clock reaches `clock`, then holds them again.
     runUntil: function (clock) {

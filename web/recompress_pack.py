@@ -3,7 +3,8 @@
 Every recompressed picture is decoded beside its original and kept only when each pixel (RGBA)
 is the same and the file is smaller; otherwise the original is copied. Sounds and the other
 files are copied as they are (MP3s cannot be recompressed without decoding them again).
-A picture already recompressed from the same original is reused, so later builds are quick.
+A picture already recompressed from the same original is reused, and a file already copied is
+left alone (its time too), so a later build with no change redoes nothing that depends on it.
 
 The pack comes in two parts, each a folder of PACK_DIR: "title", the files FIRST_LIST names (the
 title screen's, downloaded first), and "rooms", every other file (downloaded behind the title).
@@ -58,6 +59,13 @@ def recompress(source, target, stamps):
     return os.path.getsize(source), os.path.getsize(target), how
 
 
+def copy_if_changed(source, target):
+    if os.path.exists(target) and os.path.getsize(target) == os.path.getsize(source) \
+            and digest(target) == digest(source):
+        return
+    shutil.copyfile(source, target)
+
+
 PARTS = ("title", "rooms")  # the first download, then the rest
 
 
@@ -98,7 +106,7 @@ def main(source_dir, pack_dir, first_list):
     pictures = [n for n in names if n.endswith(".png")]
     for n in names:
         if n not in pictures:
-            shutil.copyfile(os.path.join(source_dir, n), target(n))
+            copy_if_changed(os.path.join(source_dir, n), target(n))
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
         results = list(pool.map(lambda n: recompress(os.path.join(source_dir, n), target(n),
                                                      stamps),

@@ -1,12 +1,14 @@
-// The site's static server, on the loopback address only: sends a file's precompressed copy
+// The site's static server, on the loopback address only unless asked (--lan, to try the game on
+// a phone or tablet on the same network): sends a file's precompressed copy
 // (.br, else .gz, made by the build) when the browser accepts that encoding, with
 // Content-Encoding and Vary set; the page, the service worker and the manifest are checked
 // again on every load (no-cache), the game's files are revalidated by their ETag, the icons
 // kept a day. Used by `bash scripts/web.sh --serve PORT` and by the browser tests.
 //
-//   node web/serve.mjs SITE_DIR PORT
+//   node web/serve.mjs SITE_DIR PORT [--lan]
 import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { networkInterfaces } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 
 const types = {
@@ -70,8 +72,9 @@ export function handler(dir, count = () => {}) {
   };
 }
 
-// Serves dir on 127.0.0.1 (port 0: a free one); resolves to { url, port, close, stop }.
-export function serve(dir, port = 0, count) {
+// Serves dir on 127.0.0.1, or with lan on every address (port 0: a free one); resolves to
+// { url, port, close, stop }.
+export function serve(dir, port = 0, count, lan = false) {
   if (!existsSync(join(dir, 'index.html')))
     throw new Error(`no site in ${dir}: run bash scripts/web.sh first`);
   const server = createServer(handler(dir, count));
@@ -79,7 +82,7 @@ export function serve(dir, port = 0, count) {
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   return new Promise((ok, fail) => {
     server.once('error', fail);
-    server.listen(port, '127.0.0.1', () => {
+    server.listen(port, lan ? '0.0.0.0' : '127.0.0.1', () => {
       const url = `http://127.0.0.1:${server.address().port}/`;
       ok({
         url,
@@ -92,12 +95,24 @@ export function serve(dir, port = 0, count) {
   });
 }
 
+// This machine's IPv4 addresses on its networks (not the loopback), as a tablet would reach it.
+export function lanAddresses() {
+  return Object.values(networkInterfaces()).flat()
+    .filter((a) => a && a.family === 'IPv4' && !a.internal).map((a) => a.address);
+}
+
 if (process.argv[1] && resolve(process.argv[1]) === resolve(new URL(import.meta.url).pathname)) {
-  const [dir, port] = process.argv.slice(2);
-  if (!dir || !/^\d+$/.test(port || '') || Number(port) < 1 || Number(port) > 65535) {
-    console.error('usage: node web/serve.mjs SITE_DIR PORT');
+  const [dir, port, ...rest] = process.argv.slice(2);
+  const lan = rest.length === 1 && rest[0] === '--lan';
+  if (!dir || !/^\d+$/.test(port || '') || Number(port) < 1 || Number(port) > 65535 || (rest.length && !lan)) {
+    console.error('usage: node web/serve.mjs SITE_DIR PORT [--lan]');
     process.exit(2);
   }
-  const site = await serve(dir, Number(port));
+  const site = await serve(dir, Number(port), undefined, lan);
   console.log(`serving ${resolve(dir)} at ${site.url} (Ctrl-C stops)`);
+  if (lan) {
+    const addresses = lanAddresses();
+    if (!addresses.length) console.log('no network address besides the loopback: is this machine on a network?');
+    for (const a of addresses) console.log(`on the same network: http://${a}:${site.port}/`);
+  }
 }

@@ -43,6 +43,8 @@ public:
     // on meanwhile; a later request of either kind replaces the waiting one.
     using SceneMaker = Ref<Scene> (*)();
     void replaceSceneWithFadeOnceFilesIn(SceneMaker make, float seconds);
+    // A scene asked for that way is waiting for its files (a host may show that it waits).
+    bool waitingForFiles() const { return waitingMaker_ != nullptr; }
     // Whether a request made now would be taken (it is not, from a scene on its way out). Build
     // the next scene, and change what goes with it, only when it would: a scene built for a
     // dropped request has already done what its building does (log lines, host calls, draws of

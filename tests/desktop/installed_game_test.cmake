@@ -1,6 +1,8 @@
 # The installed game, run from where it was installed, with nothing of the source tree:
 #   cmake -DMODE=install|package -DBUILD=<build folder> -DSOURCE=<source folder> -DWORK=<temp>
 #         -DCPACK=<cpack> -DVERSION=<x.y.z> -DMAINTAINER=<Name <address>> -P installed_game_test.cmake
+# after_play: the installed files made at build time are removed and the runner alone built again,
+#   as scripts/play.sh builds it; then as install:
 # install: `cmake --install` into WORK/prefix, the prefix then moved to WORK/moved (so the runner
 #   must find its pack relative to its own executable, not where it was installed);
 # package: the Debian package built with cpack, its contents and control fields checked, the
@@ -40,7 +42,14 @@ endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-if(MODE STREQUAL "install")
+if(MODE STREQUAL "after_play")
+  file(GLOB made "${BUILD}/desktop/installed/*.gz")
+  if(made)
+    file(REMOVE ${made})
+  endif()
+  run_checked("cmake --build --target tidy-rooms" ${CMAKE_COMMAND} --build "${BUILD}" --target tidy-rooms)
+endif()
+if(MODE STREQUAL "install" OR MODE STREQUAL "after_play")
   run_checked("cmake --install" ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${WORK}/prefix")
   file(RENAME "${WORK}/prefix" "${WORK}/moved")
   set(root "${WORK}/moved")
@@ -89,7 +98,7 @@ elseif(MODE STREQUAL "package")
   endif()
   message(STATUS "lintian: no errors${out}")
 else()
-  message(FATAL_ERROR "MODE must be install or package")
+  message(FATAL_ERROR "MODE must be install, after_play or package")
 endif()
 
 foreach(entry ${installed_files})

@@ -1,12 +1,16 @@
 // The game's area on the page: the largest rectangle of the game's 5:3 shape that fits the
 // window, centred, in whole CSS pixels (a multiple of 5 wide, so exactly 5:3); the rest of the
 // page shows the background colour. The game draws it in device pixels (its window is
-// high-density), so it is sharp at every pixel ratio. A page taller than wide is a phone held
-// upright: the body gets the class "upright" and the game waits (page_support.js).
+// high-density), so it is sharp at every pixel ratio. A page taller than wide on a touch screen
+// is a phone held upright: the body gets the class "upright" and the game waits
+// (page_support.js). A narrow window driven by a mouse is no phone to turn: its game's area is
+// letterboxed like any other and plays on.
 var tidyArea = (function () {
   var canvas = document.getElementById('canvas');
   var listeners = [];
   var area = { left: 0, top: 0, width: 0, height: 0, upright: false };
+  // The screen's main pointer is a finger.
+  var touchScreen = window.matchMedia('(pointer: coarse)');
 
   function fit(width, height) {
     var k = Math.max(1, Math.floor(Math.min(width / 5, height / 3)));
@@ -19,7 +23,7 @@ var tidyArea = (function () {
     var size = fit(w, h);
     var next = {
       left: Math.floor((w - size.width) / 2), top: Math.floor((h - size.height) / 2),
-      width: size.width, height: size.height, upright: h > w,
+      width: size.width, height: size.height, upright: h > w && touchScreen.matches,
     };
     var changed = Object.keys(next).some(function (k) { return next[k] !== area[k]; });
     if (!changed) return false;
@@ -43,6 +47,8 @@ var tidyArea = (function () {
   }
   if (screen.orientation) screen.orientation.addEventListener('change', placeLate);
   window.addEventListener('orientationchange', placeLate);
+  // A tablet's keyboard and touchpad taken off or put on.
+  touchScreen.addEventListener('change', place);
   place();
 
   return {

@@ -8,12 +8,12 @@
 // The pack comes in two: index.data holds the title's files; rooms.data (with rooms.js,
 // emscripten's loader that puts its files beside them) the rest, downloaded after the first
 // frame, so nothing of it slows the title, with a thin bar of its own. The game's menu waits for
-// them. A stepped page (tests) has every file before the game starts, so its frames are the
+// them; if they fail, the title stays playable and a picture button over it tries again. A stepped page (tests) has every file before the game starts, so its frames are the
 // same however fast the files come.
 var tidyLoader = (function () {
   var box = document.getElementById('loading');
+  var restBox = document.getElementById('more-failed');
   var fill = box.querySelector('.fill');
-  var why = box.querySelector('.why');
   var sizes = (window.tidyBuild && tidyBuild.sizes) || {};
   var more = document.getElementById('more-files').querySelector('.fill');
   var stepped = new URLSearchParams(location.search).has('stepped');
@@ -27,7 +27,7 @@ var tidyLoader = (function () {
   // times: when each file arrived and each step of the preparation was done (performance.now()).
   // restIn: the rest of the files are in the game's file system.
   var state = { progress: 0, failed: '', started: false, playing: false, restIn: false,
-                shownProgress: [], times: {} };
+                storageBlocked: false, shownProgress: [], times: {} };
 
   function fraction(list) {
     var got = 0, want = 0;
@@ -111,9 +111,16 @@ var tidyLoader = (function () {
 
   // The IndexedDB database the data folder is kept in (web/page_support.js), opened as
   // emscripten's IDBFS opens it: the browser takes tens of ms to open a page's first database.
-  // Resolves to null where there is none; IDBFS then opens it itself, and says why it cannot.
+  // Resolves to null where the page may not keep a database (storage blocked, as in a portal's
+  // cross-site frame): the game then plays with its data folder in memory, and says so once.
   function prepareData() {
     return new Promise(function (resolve) {
+      function blocked(why) {
+        console.warn('tidy-rooms: this page may not store anything here (' + why + '): the ' +
+          'settings last until the page is closed, and there is no offline play');
+        state.storageBlocked = true;
+        resolve(null);
+      }
       try {
         var request = indexedDB.open(dataFolder.name, dataFolder.version);
         request.onupgradeneeded = function () {
@@ -122,20 +129,25 @@ var tidyLoader = (function () {
             db.createObjectStore(dataFolder.store).createIndex('timestamp', 'timestamp', { unique: false });
         };
         request.onsuccess = function () { resolve(request.result); };
-        request.onerror = function () { resolve(null); };
+        request.onerror = function () { blocked(String(request.error)); };
       } catch (e) {
-        resolve(null);
+        blocked(String(e));
       }
     });
   }
   var dataFolder = { name: '/data', version: 21, store: 'FILE_DATA' };
 
+  // Before the first frame the loading screen says so; behind a playing title (the rooms'
+  // files), a box over the title's corner does, and the title plays on.
   function failed(what, error, again) {
     console.error('tidy-rooms: cannot load ' + what + ': ' + error);
     state.failed = what;
-    why.textContent = what ? ' (' + what + ')' : '';
     if (again) retries.push(again);
-    box.classList.add('failed');
+    var behindTitle = state.playing && restFiles.indexOf(what) >= 0;
+    var shown = behindTitle ? restBox : box;
+    shown.querySelector('.why').textContent = what ? ' (' + what + ')' : '';
+    if (behindTitle) document.body.classList.add('more-failed');
+    else box.classList.add('failed');
   }
 
   // One file, fetched again after a failure when the player asks; resolves once it is in.
@@ -146,14 +158,17 @@ var tidyLoader = (function () {
     });
   }
 
-  box.querySelector('.retry').addEventListener('click', function () {
+  function retry() {
     var again = retries;
     retries = [];
     state.failed = '';
     box.classList.remove('failed');
+    document.body.classList.remove('more-failed');
     if (!again.length) location.reload();  // the game itself stopped: start afresh
     else again.forEach(function (f) { f(); });
-  });
+  }
+  box.querySelector('.retry').addEventListener('click', retry);
+  restBox.querySelector('.retry').addEventListener('click', retry);
 
   var compiled = piece('index.wasm', function (response) {
     var compiling = WebAssembly.compileStreaming && response.headers.get('content-type') === 'application/wasm'

@@ -1,10 +1,13 @@
 // The service worker: on the first visit it keeps every file of this build in a cache named
-// after the build's version, so the game starts and plays offline; a new build's worker fills
-// its own cache, then removes the older ones. Pages are answered from the cache first (the
-// address's query, such as ?seed=N, does not matter), anything else from the network.
+// after its scope (the site's folder) and the build's version, so the game starts and plays
+// offline; a new build's worker fills its own cache, then removes its scope's older ones. Other
+// builds on the same origin (another folder) keep theirs. Pages are answered from the cache
+// first (the address's query, such as ?seed=N, does not matter), anything else from the
+// network.
 var version = '/*version*/';
 var files = /*files*/[];
-var cacheName = 'tidy-rooms-' + version;
+var scopeCaches = 'tidy-rooms ' + self.registration.scope + ' ';
+var cacheName = scopeCaches + version;
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(cacheName).then(function (cache) {
@@ -17,7 +20,7 @@ self.addEventListener('install', function (event) {
 self.addEventListener('activate', function (event) {
   event.waitUntil(caches.keys().then(function (names) {
     return Promise.all(names.filter(function (n) {
-      return n.indexOf('tidy-rooms-') === 0 && n !== cacheName;
+      return n.indexOf(scopeCaches) === 0 && n !== cacheName;
     }).map(function (n) { return caches.delete(n); }));
   }).then(function () { return self.clients.claim(); }));
 });

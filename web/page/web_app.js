@@ -8,12 +8,17 @@ var tidyApp = (function () {
   var state = { worker: '', workerError: '', fullScreenAsked: 0, landscapeLocked: false };
 
   // Once the game plays: its downloads are done, and the worker finds them in the HTTP cache.
+  // Not where the page may store nothing (the loader has said so): a worker could keep no files.
   if ('serviceWorker' in navigator) {
     document.addEventListener('tidy-playing', function () {
-      navigator.serviceWorker.register('sw.js').then(function () {
+      tidyLoader.dataBase.then(function (db) {
+        if (!db) { state.worker = 'storage blocked'; return null; }
+        return navigator.serviceWorker.register('sw.js');
+      }).then(function (registration) {
+        if (!registration) return null;
         state.worker = 'registered';
         return navigator.serviceWorker.ready;
-      }).then(function () { state.worker = 'ready'; }, function (e) {
+      }).then(function (ready) { if (ready) state.worker = 'ready'; }, function (e) {
         state.workerError = String(e);
         console.error('tidy-rooms: no offline play: ' + e);
       });

@@ -2,9 +2,9 @@
 // on a slow network and goes once the game draws; the title plays from the first download and
 // its play button waits for the second; a failed download says so and its retry loads the game; the manifest and its icons are what platforms ask for; the service worker
 // keeps this build so the game starts and plays with the server stopped, and a new build's
-// worker replaces the old cache.
+// worker replaces the old cache, while a redeploy of the same build costs no download.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -175,8 +175,13 @@ describe('the web app', { concurrency: false }, () => {
     }
   });
 
-  // The first download fails before the game starts; the second behind the title, over it.
-  for (const failing of ['index.data', 'rooms.data']) {
+  // The first download fails before the game starts, on the loading screen; the second behind
+  // the playing title, in a box over it.
+  const failures = [
+    { failing: 'index.data', box: '#loading .failed', words: 'game could not be loaded' },
+    { failing: 'rooms.data', box: '#more-failed', words: 'rooms could not be loaded' },
+  ];
+  for (const { failing, box, words } of failures) {
     test(`a failed download (${failing}) says so, and its retry loads the game`, async () => {
       const context = await browser.newContext({ viewport, serviceWorkers: 'block' });
       try {
@@ -185,15 +190,16 @@ describe('the web app', { concurrency: false }, () => {
         await page.route(`**/${failing}`, (route) => { refused++; return route.abort('connectionreset'); });
         const game = new GamePage(page);
         await page.goto(site.url);
-        await page.waitForSelector('#loading.failed .retry', { state: 'visible' });
-        assert.match(await page.textContent('#loading .failed'), new RegExp(`could not be loaded \\(${failing.replace('.', '\\.')}\\)`));
+        await page.waitForSelector(`${box} .retry`, { state: 'visible' });
+        assert.match(await page.textContent(box), new RegExp(`${words} \\(${failing.replace('.', '\\.')}\\)`));
         assert.equal(await page.evaluate(() => tidyLoader.state.restIn), false);
         await page.unroute(`**/${failing}`);
-        await page.click('#loading .retry');
+        await page.click(`${box} .retry`);
         await game.waitForFirstFrame();
         await page.waitForFunction(() => tidyLoader.state.restIn);
         assert.ok(refused >= 1);
         assert.equal(await page.isVisible('#loading'), false);
+        assert.equal(await page.isVisible('#more-failed'), false);
         assert.ok(game.lines.includes('native entry: creating the game application'), game.lines.join('\n'));
         assert.deepEqual(game.lines.filter((l) => /^Cannot /.test(l)), []);
       } finally {
@@ -253,7 +259,7 @@ describe('the web app', { concurrency: false }, () => {
       const first = await GamePage.open(context, own.url);
       const cached = await first.page.evaluate(async () => {
         await navigator.serviceWorker.ready;
-        const name = `tidy-rooms-${tidyBuild.version}`;
+        const name = `tidy-rooms ${(await navigator.serviceWorker.ready).scope} ${tidyBuild.version}`;
         const cache = await caches.open(name);
         const keys = (await cache.keys()).map((r) => new URL(r.url).pathname);
         return { name, names: await caches.keys(), keys, state: tidyApp.state };
@@ -286,7 +292,7 @@ describe('the web app', { concurrency: false }, () => {
       const version = readFileSync(join(copy, 'version.txt'), 'utf8').trim();
       const game = await GamePage.open(context, own.url);
       const names = () => game.page.evaluate(async () => { await navigator.serviceWorker.ready; return caches.keys(); });
-      assert.deepEqual(await names(), [`tidy-rooms-${version}`]);
+      assert.deepEqual(await names(), [`tidy-rooms ${own.url} ${version}`]);
       // The next build: another version in the worker and the page (the compressed copies go,
       // so the server sends the files as they are now).
       for (const name of ['sw.js', 'index.html']) {
@@ -298,13 +304,42 @@ describe('the web app', { concurrency: false }, () => {
       await game.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
       const start = Date.now();
       let now = await names();
-      while (now.join() !== 'tidy-rooms-nextbuild000') {
+      while (now.join() !== `tidy-rooms ${own.url} nextbuild000`) {
         assert.ok(Date.now() - start < 30000, `the caches are still ${now}`);
         await new Promise((r) => setTimeout(r, 200));
         now = await game.page.evaluate(() => caches.keys());
       }
       await game.reload();
       assert.equal(await game.page.evaluate(() => tidyBuild.version), 'nextbuild000');
+    } finally {
+      await context.close();
+      await own.stop();
+      rmSync(copy, { recursive: true, force: true });
+    }
+  });
+
+  // A returning player's browser checks for a new worker; the same build deployed again (the
+  // same bytes, new file times) is no new worker, so nothing else is fetched. (Headless
+  // Chromium makes its first worker update check only about a minute after it started: this
+  // test comes late in the file, whose browser is older by then.)
+  test('a redeploy of the same build costs a returning player no download: the worker fetches only its own script', async () => {
+    const copy = mkdtempSync(join(tmpdir(), 'tidy-web-site-'));
+    cpSync(siteDir, copy, { recursive: true });
+    const sent = [];
+    const own = await serveSite(copy, (path) => sent.push(path));
+    const context = await browser.newContext({ viewport });
+    try {
+      const game = await GamePage.open(context, own.url);
+      await game.page.evaluate(() => navigator.serviceWorker.ready);
+      await game.page.waitForFunction(() => !!navigator.serviceWorker.controller);
+      // The same files uploaded again: new times, so the server's validators change too.
+      for (const f of readdirSync(copy)) writeFileSync(join(copy, f), readFileSync(join(copy, f)));
+      sent.length = 0;
+      await game.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      await game.reload();
+      await game.wait(1);
+      assert.deepEqual(sent, ['/sw.js']);
+      assert.equal(await game.page.evaluate(() => tidyBuild.version), readFileSync(join(copy, 'version.txt'), 'utf8').trim());
     } finally {
       await context.close();
       await own.stop();

@@ -1,5 +1,6 @@
 // Plays a desktop runner input script (tests/e2e/scenarios/*.script) on a browser page by touch,
-// with its waits in the page's game time. Shots call onShot(name).
+// with its waits in the page's game time. Shots call onShot(name); "key back" presses
+// game.backKey (Escape unless the test picks another key the game takes for back).
 import { readFileSync } from 'node:fs';
 
 export function readScript(file) {
@@ -32,6 +33,10 @@ async function playCommand(game, command, args, onShot) {
       case 'up': await game.up(); break;
       case 'cancel': await game.cancel(); break;
       case 'shot': await onShot(args[0]); break;
+      case 'key':
+        if (args[0] !== 'back') throw new Error(`the browser player has no key '${args[0]}'`);
+        await game.page.keyboard.press(game.backKey || 'Escape');
+        break;
       default: throw new Error(`the browser player has no command '${command}'`);
     }
   }
