@@ -19,8 +19,9 @@ SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer,
     Renderer::setCurrent(renderer_.get());
     fitArea();
     readRefreshRate();
-    // Without the display's pace, fences keep the GPU at most two frames behind.
-    if (!vsync_) pacer_ = std::make_unique<GpuPacer>();
+    // Made now, used whenever the display does not pace the presents: fences keep the GPU at
+    // most two frames behind.
+    pacer_ = std::make_unique<GpuPacer>();
     lastFrameEnd_ = SDL_GetPerformanceCounter();
 }
 
@@ -128,22 +129,66 @@ void SdlPlatform::setForeground(bool on, PlatformInput& input) {
         input.focusLost();
 }
 
-// All of the frame's pacing. With vsync the present waits for the display, and a frame that
-// presents nothing waits as long; without it (headless) fences keep at most two frames in
-// flight, and a run held to the clock waits out the rest of its 1/60 s.
+// All of the frame's pacing. A present that waits for the display paces the frame, and a frame
+// that presents nothing waits as long. A present that does not (headless, or a driver that
+// says vsync and returns at once) leaves it to the fences, which keep at most two frames in
+// flight, and to the clock, which holds the frame to the display's rate (or 1/60 s).
 void SdlPlatform::drawFrame() {
     // The frame after the first one on screen prepares what the first left alone.
     if (presentedFrames_ > 0 && !renderer_->prepared()) renderer_->prepare();
     const bool drawn = renderer_->drawChangedFrame();
-    if (drawn) {
-        ++presentedFrames_;
-        SDL_RenderPresent(renderer_->sdl());
-        if (pacer_) pacer_->framePresented();
-    }
-    if (vsync_ && drawn)
-        lastFrameEnd_ = SDL_GetPerformanceCounter();  // the present waited for the display
-    else
+    if (!drawn) {
         waitForRefresh();
+        lastFrameWasPresent_ = false;
+        return;
+    }
+    ++presentedFrames_;
+    SDL_RenderPresent(renderer_->sdl());
+    const bool presentPaced = presentPaces_;
+    notePresentReturned(SDL_GetPerformanceCounter());
+    if (presentPaced) {
+        lastFrameEnd_ = SDL_GetPerformanceCounter();  // the present waited for the display
+    } else {
+        pacer_->framePresented();
+        if (probePresent_)
+            lastFrameEnd_ = SDL_GetPerformanceCounter();  // the next present alone paces it
+        else
+            waitForRefresh();
+    }
+    lastFrameWasPresent_ = true;
+}
+
+// Whether presents wait, told by how soon one returns after the last (only presents in a row
+// count: a frame that showed nothing new was held by the clock, not the display). Presents
+// trusted to wait that return in under half a refresh, several in a row, are trusted no more;
+// then, once a second, one frame is not held to the clock, and if its present returns no
+// sooner than half a refresh after the last, presents wait again.
+void SdlPlatform::notePresentReturned(uint64_t now) {
+    const bool measured = lastFrameWasPresent_ && refreshTicks_ > 0 && now >= lastPresentReturn_;
+    const bool quick = measured && now - lastPresentReturn_ < refreshTicks_ / 2;
+    lastPresentReturn_ = now;
+    if (!vsync_ || !measured) {
+        probePresent_ = false;
+        return;
+    }
+    if (presentPaces_) {
+        quickPresents_ = quick ? quickPresents_ + 1 : 0;
+        if (quickPresents_ >= kQuickPresentsToDistrust) {
+            presentPaces_ = false;
+            quickPresents_ = 0;
+            framesSinceProbe_ = 0;
+        }
+        return;
+    }
+    if (probePresent_) {  // this present followed one that was not held to the clock
+        probePresent_ = false;
+        if (!quick) presentPaces_ = true;
+        return;
+    }
+    if (++framesSinceProbe_ >= kFramesBetweenProbes) {
+        framesSinceProbe_ = 0;
+        probePresent_ = true;
+    }
 }
 
 void SdlPlatform::waitForRefresh() {
@@ -161,6 +206,9 @@ void SdlPlatform::readRefreshRate() {
     SDL_RendererInfo info{};
     vsync_ = SDL_GetRendererInfo(renderer_->sdl(), &info) == 0 &&
              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    presentPaces_ = vsync_;
+    quickPresents_ = 0;
+    probePresent_ = false;
     int hz = 0;
     if (vsync_) {
         SDL_DisplayMode mode{};
