@@ -5,6 +5,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/app/game_application.h"
+#include "game/screens/screen_pictures.h"
 
 #ifdef TIDY_WITH_JNI
 #include <jni.h>
@@ -32,4 +33,8 @@ extern "C" void tidyrooms_native_init(void* jniEnv) {
     engine::logTagged("main", "native entry: creating the game application");
     connectHost(jniEnv);
     ownApplication(std::make_unique<GameApplication>());
+}
+
+extern "C" void tidyrooms_native_prepare(void) {
+    engine::Director::instance().textures().declare(titlePictures());
 }

@@ -7,3 +7,8 @@
 // creates the game's application object, replacing any earlier one. Inside a JVM the director's
 // host becomes that JVM's host class, so the game's host calls reach the activity.
 extern "C" void tidyrooms_native_init(void* jniEnv);
+
+// Called once per start of the game before the platform opens, the files' folders set: the
+// pictures of the game's first screen start decoding on the job pool while the window and the
+// renderer open, so its first frame waits for none of them.
+extern "C" void tidyrooms_native_prepare(void);

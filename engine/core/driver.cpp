@@ -6,6 +6,7 @@
 namespace engine {
 
 void Driver::tick(float dt) {
+    if (ticks_ < 2 && ++ticks_ == 2) Director::instance().settings().flush();
     Director::instance().tick(dt);
 }
 

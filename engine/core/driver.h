@@ -9,6 +9,9 @@ namespace engine {
 
 class Driver {
 public:
+    // One frame's game time. The second frame's tick first writes the settings the launch
+    // changed, in one flush: the first frame is on screen by then, and its files' syncs do not
+    // hold it back.
     void tick(float dt);
     // A second down while the finger is down is ignored; moves and ups without one too.
     void touchDown(Vec2 view);
@@ -22,6 +25,7 @@ public:
 
 private:
     bool down_ = false;
+    int ticks_ = 0;  // up to the second
 };
 
 }  // namespace engine
