@@ -136,59 +136,24 @@ void SdlPlatform::setForeground(bool on, PlatformInput& input) {
 void SdlPlatform::drawFrame() {
     // The frame after the first one on screen prepares what the first left alone.
     if (presentedFrames_ > 0 && !renderer_->prepared()) renderer_->prepare();
-    const bool drawn = renderer_->drawChangedFrame();
-    if (!drawn) {
+    if (!renderer_->drawChangedFrame()) {
         waitForRefresh();
-        lastFrameWasPresent_ = false;
+        presents_.notPresented();
         return;
     }
     ++presentedFrames_;
     SDL_RenderPresent(renderer_->sdl());
-    const bool presentPaced = presentPaces_;
-    notePresentReturned(SDL_GetPerformanceCounter());
+    const bool presentPaced = presents_.presentsWait();
+    presents_.presented(SDL_GetPerformanceCounter());
     if (presentPaced) {
         lastFrameEnd_ = SDL_GetPerformanceCounter();  // the present waited for the display
-    } else {
-        pacer_->framePresented();
-        if (probePresent_)
-            lastFrameEnd_ = SDL_GetPerformanceCounter();  // the next present alone paces it
-        else
-            waitForRefresh();
-    }
-    lastFrameWasPresent_ = true;
-}
-
-// Whether presents wait, told by how soon one returns after the last (only presents in a row
-// count: a frame that showed nothing new was held by the clock, not the display). Presents
-// trusted to wait that return in under half a refresh, several in a row, are trusted no more;
-// then, once a second, one frame is not held to the clock, and if its present returns no
-// sooner than half a refresh after the last, presents wait again.
-void SdlPlatform::notePresentReturned(uint64_t now) {
-    const bool measured = lastFrameWasPresent_ && refreshTicks_ > 0 && now >= lastPresentReturn_;
-    const bool quick = measured && now - lastPresentReturn_ < refreshTicks_ / 2;
-    lastPresentReturn_ = now;
-    if (!vsync_ || !measured) {
-        probePresent_ = false;
         return;
     }
-    if (presentPaces_) {
-        quickPresents_ = quick ? quickPresents_ + 1 : 0;
-        if (quickPresents_ >= kQuickPresentsToDistrust) {
-            presentPaces_ = false;
-            quickPresents_ = 0;
-            framesSinceProbe_ = 0;
-        }
-        return;
-    }
-    if (probePresent_) {  // this present followed one that was not held to the clock
-        probePresent_ = false;
-        if (!quick) presentPaces_ = true;
-        return;
-    }
-    if (++framesSinceProbe_ >= kFramesBetweenProbes) {
-        framesSinceProbe_ = 0;
-        probePresent_ = true;
-    }
+    pacer_->framePresented();
+    if (presents_.probing())
+        lastFrameEnd_ = SDL_GetPerformanceCounter();  // the next present alone paces it
+    else
+        waitForRefresh();
 }
 
 void SdlPlatform::waitForRefresh() {
@@ -206,9 +171,6 @@ void SdlPlatform::readRefreshRate() {
     SDL_RendererInfo info{};
     vsync_ = SDL_GetRendererInfo(renderer_->sdl(), &info) == 0 &&
              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    presentPaces_ = vsync_;
-    quickPresents_ = 0;
-    probePresent_ = false;
     int hz = 0;
     if (vsync_) {
         SDL_DisplayMode mode{};
@@ -219,6 +181,7 @@ void SdlPlatform::readRefreshRate() {
         hz = kClockRate;
     }
     refreshTicks_ = hz ? SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz) : 0;
+    presents_.reset(vsync_, refreshTicks_);
 }
 
 bool SdlPlatform::saveScreenshot(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include "engine/platform/game_area.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/present_watch.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -44,7 +45,7 @@ public:
     long presentedFrames() const { return presentedFrames_; }
     // Whether the presents are seen to wait for the display and so pace the frames; when the
     // driver says they wait and they do not, the clock and the fences pace them instead.
-    bool presentsWait() const { return presentPaces_; }
+    bool presentsWait() const { return presents_.presentsWait(); }
 
     // The sound backend this platform gave the director, taken back when it closes.
     void setInstalledAudio(const AudioBackend* backend) { audio_ = backend; }
@@ -65,8 +66,6 @@ private:
     // that runs frames back to back is still paced.
     void waitForRefresh();
     void readRefreshRate();
-    // Tells from the moment a present returned whether presents wait for the display.
-    void notePresentReturned(uint64_t now);
 
     SDL_Window* window_;
     Size shape_;
@@ -88,17 +87,7 @@ private:
     bool vsync_ = false;         // the driver says presents wait for the display
     uint64_t refreshTicks_ = 0;  // performance-counter ticks a frame is held to; 0: none
     uint64_t lastFrameEnd_ = 0;
-    // What the presents are seen to do: whether they wait (trusted while vsync_ until several
-    // in a row return too soon), when the last one returned, and the probe that tells when
-    // presents that did not wait wait again.
-    static constexpr int kQuickPresentsToDistrust = 6;
-    static constexpr int kFramesBetweenProbes = 60;
-    bool presentPaces_ = false;
-    bool lastFrameWasPresent_ = false;  // the frame before this one was presented
-    uint64_t lastPresentReturn_ = 0;
-    int quickPresents_ = 0;
-    int framesSinceProbe_ = 0;
-    bool probePresent_ = false;  // this frame is not held to the clock: its present is watched
+    PresentWatch presents_;  // whether the presents wait, as seen
 };
 
 }  // namespace engine
