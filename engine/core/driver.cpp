@@ -6,7 +6,9 @@
 namespace engine {
 
 void Driver::tick(float dt) {
-    if (ticks_ < 2 && ++ticks_ == 2) Director::instance().settings().flush();
+    SettingsStore& settings = Director::instance().settings();
+    if (ticked_ && settings.flushWanted()) settings.flush();
+    ticked_ = true;
     Director::instance().tick(dt);
 }
 

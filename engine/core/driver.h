@@ -9,9 +9,8 @@ namespace engine {
 
 class Driver {
 public:
-    // One frame's game time. The second frame's tick first writes the settings the launch
-    // changed, in one flush: the first frame is on screen by then, and its files' syncs do not
-    // hold it back.
+    // One frame's game time. A frame after the first begins with the flush the settings were
+    // asked for (the launch's, once the first frame is on screen).
     void tick(float dt);
     // A second down while the finger is down is ignored; moves and ups without one too.
     void touchDown(Vec2 view);
@@ -25,7 +24,7 @@ public:
 
 private:
     bool down_ = false;
-    int ticks_ = 0;  // up to the second
+    bool ticked_ = false;
 };
 
 }  // namespace engine

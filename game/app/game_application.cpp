@@ -12,7 +12,7 @@ namespace {
 std::unique_ptr<GameApplication> gApplication;
 
 // The first-launch defaults: set once per installation, and written with the rest of the
-// launch's settings once the first frame is on screen (the frame pump flushes then).
+// launch's settings once the first frame is on screen.
 void writeFirstLaunchDefaults(SettingsStore& settings) {
     if (settings.getBool("FirstLaunch", false)) return;
     settings.setBool("FirstLaunch", true);
@@ -54,6 +54,7 @@ bool GameApplication::onLaunched() {
     audio.playBackgroundMusic("background1.mp3", true);
 
     settings.setFloat("AdScaleRatio", 1.0f);
+    settings.flushAfterThisFrame();  // with the first-launch defaults, in one write
 
     director.runWithScene(MainScreen::createScene());
     return true;
