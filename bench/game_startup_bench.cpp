@@ -1,15 +1,16 @@
 // Start to first frame, headless, side by side in one run: the game as the desktop runner starts
-// it (SDL, the window, the GL renderer, the sound device, the settings, the title screen, one
-// tick and one presented frame) against minimal_sdl_program, a separate C program linked with
+// it through the host session (the settings, the title's pictures decoding while SDL, the
+// window, the GL renderer and the sound device open, the launch, one tick and one presented
+// frame) against minimal_sdl_program, a separate C program linked with
 // SDL2 alone that opens a window and presents once. Each start is a process of its own, spawned
 // in turn, N times each; the clock starts just before the spawn, so loading the program and its
-// libraries counts. Also the time from the first frame to the end of the process as the desktop
-// runner ends (the window and the sound device left to the end of the process), and the exit
-// with everything closed, as the Android session ends: from the game asking to end to the end
+// libraries counts. Also the time from the first frame to the end of a process that ends with
+// the game running (the window and the sound device left to the system), and the exit with
+// everything closed, as every host's session ends: from the game asking to end to the end
 // of the process, against the minimal program opening and closing a sound device of the same
 // format, the window and the renderer.
 //
-//   game_startup_bench [N]        N starts of each (default 15), medians and the ratio
+//   game_startup_bench [N]        N starts of each (default 21), medians and the ratio
 //   game_startup_bench --game T0 | --game-exit T0    one start of the game (what is spawned)
 #include <SDL.h>
 #include <spawn.h>
@@ -27,13 +28,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "engine/core/application.h"
-#include "engine/core/director.h"
-#include "engine/core/driver.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
-#include "host/native_entry.h"
+#include "host/host_session.h"
 
 extern char** environ;
 
@@ -52,55 +49,40 @@ void waitForGpu(SDL_Renderer* r) {
 }
 
 int startGame(double t0, bool closeAll) {
-    using engine::Director;
     engine::setConsoleLog(false);
-    // As the desktop runner: the files and the settings first, the title's pictures decoding
-    // while the platform opens.
-    Director& director = Director::instance();
-    auto& files = director.files();
-    files.clearSearchPaths();
-    files.addSearchPath(TIDY_ASSET_DIR);
+    // As the desktop runner starts it, through the host session: the files and the settings,
+    // the title's pictures decoding while the platform opens, the launch, the first frame.
     const std::string dataDir =
         (std::filesystem::temp_directory_path() / ("tidy-startup-" + std::to_string(getpid())))
-            .string() +
-        "/";
+            .string();
+    session::SessionOptions options;
+    options.platform.headless = true;  // the dummy sound driver, as the end-to-end runs
+    options.assetDirs = {TIDY_ASSET_DIR};
+    options.writableDir = dataDir;
+    options.seed = 1;
+    options.fixedStep = true;
     std::filesystem::create_directories(dataDir);
-    files.setWritablePath(dataDir);
-    director.settings().open(files.writablePath() + "settings.txt");
     std::string error;
-    engine::PlatformOptions options;
-    options.headless = true;  // the dummy sound driver, as the end-to-end runs
-    auto platform = engine::Platform::open(options, error);
-    if (!platform) {
+    if (!session::start(std::move(options), error)) {
         std::fprintf(stderr, "game_startup_bench: %s\n", error.c_str());
         return 1;
     }
-    director.random().seed(1);
-    tidyrooms_native_init(nullptr);
-    if (!engine::Application::current()->onLaunched()) return 1;
-    engine::Driver driver;
-    driver.tick(1.0f / 60);
-    platform->drawFrame();
+    if (!session::frame()) return 1;
     waitForGpu(engine::Renderer::current()->sdl());
     const double firstFrame = nowMs() - t0;
     if (closeAll) {
-        // The end as the Android session ends: the scenes, the sound, then the platform with
+        // The end as every host's session ends: the scenes, the sound, then the platform with
         // the window, the renderer, the sound device and SDL itself.
         const double ending = nowMs();
-        director.reset();
-        director.audio().setBackend(nullptr);
-        platform.reset();
+        session::stop();
         const double closed = nowMs();
         std::filesystem::remove_all(dataDir);
         std::printf("%.3f %.3f %.3f\n", ending - t0, closed - ending, 0.0);
         std::fflush(stdout);
         return 0;
     }
-    // The end as the desktop runner ends: the scenes and the sound go, the window is left to
+    // A process that ends with the game running: the window and the sound device are left to
     // the end of the process.
-    director.reset();
-    director.audio().setBackend(nullptr);
-    platform.release();
     std::filesystem::remove_all(dataDir);
     std::printf("%.3f %.3f\n", firstFrame, nowMs() - t0 - firstFrame);
     std::fflush(stdout);
@@ -173,7 +155,7 @@ int main(int argc, char** argv) {
         return startGame(std::atof(argv[2]), false);
     if (argc == 3 && std::strcmp(argv[1], "--game-exit") == 0)
         return startGame(std::atof(argv[2]), true);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const char* self = "/proc/self/exe";
     const char* minimalProgram = TIDY_MINIMAL_SDL_PROGRAM;
     bench::printMachineLoad("at start");

@@ -1,15 +1,16 @@
 // Each room's idle frame drawn headless through the engine (tick, draw list, SDL, present), in
 // steady state: measured from 20 s after the room opens, when its hints have begun, for 10 s of
-// game time. Before it captures what a frame shows, it waits for every picture, and a room that
-// shows nothing is an error, not a figure. Against that frame's visible quads drawn by plain SDL
-// in two ways: one texture per picture and one call per quad, as a program without the engine
-// would; and from the same atlas pages with the engine's own vertices, one call per run of quads
-// on one page in one blend mode, as a program with the engine's atlas would. Reports the
-// main-thread CPU of each, the ratios, the engine's draw calls and its main-thread heap
-// allocations per frame, and what an empty frame (clear and present) costs. An idle room shows
-// nothing new in many frames, which the engine then neither draws nor presents; the frames it
-// does draw are reported apart, against both plain programs. Every loop waits for the GPU the
-// same way at the end of each frame, outside the time measured.
+// game time. Before it records, it waits for every picture, and a room that shows nothing is an
+// error, not a figure. Each frame's quads are recorded as the engine drew them and drawn again
+// by plain SDL, frame by frame, in two ways: one texture per picture and one call per quad, as a
+// program without the engine would; and from the same atlas pages with the engine's own
+// batches, as a program with the engine's atlas would. Both sides pay the same after each
+// present: the engine's pacer (a fence, two frames in flight) inside the time measured, and a
+// wait for the GPU outside it. Reports the main-thread CPU of each, the ratios (the steady idle
+// room, every frame counted, and the frames the engine drew against the plain loops' drawing of
+// the same frames), the engine's draw calls and its main-thread heap allocations per frame, and
+// what an empty frame (clear and present) costs. An idle room shows nothing new in many frames,
+// which the engine then neither draws nor presents; a plain loop draws every frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -26,9 +27,11 @@
 #include "engine/core/director.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
+#include "engine/platform/gpu_pacer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/renderer.h"
+#include "frame_quads.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"
 #include "plain_sdl.h"
@@ -115,26 +118,30 @@ SDL_Texture* whiteTexture(SDL_Renderer* sdl, int w, int h, SDL_BlendMode blend) 
     return made;
 }
 
-// Quads in a row on one page (or none) in one blend mode: plain SDL draws them in one call.
-struct PageRun {
-    SDL_Texture* texture;
-    SDL_BlendMode blend;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-};
-
-// The main-thread CPU of frames frames drawn by drawOne, each ended by waiting for the GPU
-// outside the time measured.
-template <typename Draw>
-double timeFrames(SDL_Renderer* sdl, int frames, Draw drawOne) {
-    double ms = 0;
+// The main-thread CPU of each of frames frames drawn by drawOne(i), each ended by waiting for
+// the GPU, then by after(i), outside the time measured: every frame starts with the GPU idle.
+template <typename Draw, typename After>
+std::vector<double> timeFrames(SDL_Renderer* sdl, int frames, Draw drawOne, After after) {
+    std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
         const double before = bench::threadCpuMs();
-        drawOne();
-        ms += bench::threadCpuMs() - before;
+        drawOne(i);
+        ms.push_back(bench::threadCpuMs() - before);
         bench::finishFrame(sdl);
+        after(i);
     }
     return ms;
+}
+template <typename Draw>
+std::vector<double> timeFrames(SDL_Renderer* sdl, int frames, Draw drawOne) {
+    return timeFrames(sdl, frames, drawOne, [](int) {});
+}
+
+double sum(const std::vector<double>& values, const std::vector<bool>* only = nullptr) {
+    double total = 0;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!only || (*only)[i]) total += values[i];
+    return total;
 }
 
 void BM_RoomIdleFrame(benchmark::State& state) {
@@ -155,7 +162,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
         director.tick(kStep);
         bench::platform()->drawFrame();
     }
-    // Every picture asked for is on its page before the frame is captured.
+    // Every picture asked for is on its page before the frames are recorded.
     renderer->finishPictures(director.textures());
     DrawList list;
     collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
@@ -165,120 +172,146 @@ void BM_RoomIdleFrame(benchmark::State& state) {
             return;
         }
     }
-    const std::vector<PlainQuad> quads = visibleQuads(list, w, h);
-    if (quads.empty()) {
+    if (visibleQuads(list, w, h).empty()) {
         state.SkipWithError("the room shows nothing");
         return;
     }
     const SDL_BlendMode normal = bench::premultipliedBlend();
     const SDL_BlendMode additive = bench::additiveBlend();
     auto blendOf = [&](const Picture& p) { return p.additive ? additive : normal; };
-
-    // One texture per picture, of the picture's size; one texture per page, of the page's.
-    std::map<Picture, SDL_Texture*> textures;
-    std::map<const Texture*, SDL_Texture*> pages;
-    for (const PlainQuad& q : quads) {
-        if (!q.picture.page) continue;
-        auto& picture = textures[q.picture];
-        if (!picture)
-            picture = whiteTexture(sdl, std::max(1, q.picture.x1 - q.picture.x0),
-                                   std::max(1, q.picture.y1 - q.picture.y0), blendOf(q.picture));
-        auto& page = pages[q.picture.page];
-        if (!page)
-            page = whiteTexture(sdl, q.picture.page->width(), q.picture.page->height(), normal);
-    }
-    std::vector<SDL_Texture*> quadTextures;  // looked up before the loop, as a program would
-    for (const PlainQuad& q : quads) quadTextures.push_back(textures[q.picture]);
-    std::vector<PageRun> runs;
-    for (const PlainQuad& q : quads) {
-        SDL_Texture* page = q.picture.page ? pages[q.picture.page] : nullptr;
-        if (runs.empty() || runs.back().texture != page || runs.back().blend != blendOf(q.picture))
-            runs.push_back({page, blendOf(q.picture), {}, {}});
-        PageRun& run = runs.back();
-        const int base = static_cast<int>(run.vertices.size());
-        run.vertices.insert(run.vertices.end(), q.onPage, q.onPage + 4);
-        for (int k : {0, 1, 2, 2, 1, 3}) run.indices.push_back(base + k);
-    }
     const int quadIndices[6] = {0, 1, 2, 2, 1, 3};
 
+    // The plain loops pace as the engine does after each present: a fence per frame, waiting
+    // for the one of two frames before, inside the time measured on both sides.
+    GpuPacer plainPacer;
     auto* sdlPlatform = dynamic_cast<SdlPlatform*>(bench::platform().get());
-    double engineMs = 0, perPictureMs = 0, samePagesMs = 0, emptyMs = 0, drawnMs = 0;
-    long drawnFrames = 0;
+    std::vector<double> engineMs, perPictureMs, samePagesMs, emptyMs;
+    std::vector<bool> drawn;
     long allocations = 0, tickAllocations = 0, plainAllocations = 0, driverAllocations = 0;
     int drawCalls = 0;
+    bench::FrameQuads recorded;                   // each frame's batches, as the engine drew them
+    std::vector<std::vector<PlainQuad>> visible;  // and its visible quads, picture by picture
+    std::map<Picture, SDL_Texture*> textures;
     for (auto _ : state) {
-        engineMs += timeFrames(sdl, kFrames, [&] {
-            const double before = bench::threadCpuMs();
-            const long allocationsBefore = threadAllocations();
-            const long driverBefore = threadDriverAllocations();
-            const long presentsBefore = sdlPlatform->presentedFrames();
-            director.tick(kStep);
-            tickAllocations += threadAllocations() - allocationsBefore;
-            bench::platform()->drawFrame();
-            allocations += threadAllocations() - allocationsBefore;
-            driverAllocations += threadDriverAllocations() - driverBefore;
-            if (sdlPlatform->presentedFrames() != presentsBefore)
-                ++drawnFrames, drawnMs += bench::threadCpuMs() - before;
-        });
+        // Each frame's quads are recorded as it was drawn, outside the time measured, so the
+        // plain loops draw each frame's own quads.
+        engineMs = timeFrames(
+            sdl, kFrames,
+            [&](int) {
+                const long allocationsBefore = threadAllocations();
+                const long driverBefore = threadDriverAllocations();
+                const long presentsBefore = sdlPlatform->presentedFrames();
+                director.tick(kStep);
+                tickAllocations += threadAllocations() - allocationsBefore;
+                bench::platform()->drawFrame();
+                allocations += threadAllocations() - allocationsBefore;
+                driverAllocations += threadDriverAllocations() - driverBefore;
+                drawn.push_back(sdlPlatform->presentedFrames() != presentsBefore);
+            },
+            [&](int) {
+                collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
+                recorded.record(list);
+                visible.push_back(visibleQuads(list, w, h));
+            });
         drawCalls = bench::platform()->lastDrawCalls();
-        perPictureMs += timeFrames(sdl, kFrames, [&] {
+        state.PauseTiming();
+        // One texture per picture, of the picture's size; one texture per page, of the page's.
+        for (const auto& frame : visible) {
+            for (const PlainQuad& q : frame) {
+                if (!q.picture.page) continue;
+                auto& picture = textures[q.picture];
+                if (!picture)
+                    picture =
+                        whiteTexture(sdl, std::max(1, q.picture.x1 - q.picture.x0),
+                                     std::max(1, q.picture.y1 - q.picture.y0), blendOf(q.picture));
+            }
+        }
+        std::vector<SDL_Texture*> pageTextures;
+        for (const auto& page : recorded.pages)
+            pageTextures.push_back(whiteTexture(sdl, page.width, page.height, normal));
+        std::vector<std::vector<SDL_Texture*>> quadTextures;  // looked up before the loop
+        for (const auto& frame : visible) {
+            auto& looked = quadTextures.emplace_back();
+            for (const PlainQuad& q : frame)
+                looked.push_back(q.picture.page ? textures[q.picture] : nullptr);
+        }
+        state.ResumeTiming();
+        perPictureMs = timeFrames(sdl, kFrames, [&](int i) {
             const long allocationsBefore = threadAllocations();
             SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
             SDL_RenderClear(sdl);
+            const auto& quads = visible[static_cast<size_t>(i)];
             for (size_t k = 0; k < quads.size(); ++k) {
-                SDL_Texture* texture = quadTextures[k];
+                SDL_Texture* texture = quadTextures[static_cast<size_t>(i)][k];
                 if (!texture) SDL_SetRenderDrawBlendMode(sdl, blendOf(quads[k].picture));
                 SDL_RenderGeometry(sdl, texture, quads[k].corners, 4, quadIndices, 6);
             }
             SDL_RenderPresent(sdl);
+            plainPacer.framePresented();
             plainAllocations += threadAllocations() - allocationsBefore;
         });
-        samePagesMs += timeFrames(sdl, kFrames, [&] {
+        samePagesMs = timeFrames(sdl, kFrames, [&](int i) {
             SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
             SDL_RenderClear(sdl);
-            for (const PageRun& run : runs) {
-                if (run.texture)
-                    SDL_SetTextureBlendMode(run.texture, run.blend);
+            for (const bench::RecordedBatch& batch : recorded.frames[static_cast<size_t>(i)]) {
+                SDL_Texture* texture =
+                    batch.page >= 0 ? pageTextures[static_cast<size_t>(batch.page)] : nullptr;
+                const SDL_BlendMode blend = batch.additive ? additive : normal;
+                if (texture)
+                    SDL_SetTextureBlendMode(texture, blend);
                 else
-                    SDL_SetRenderDrawBlendMode(sdl, run.blend);
-                SDL_RenderGeometry(sdl, run.texture, run.vertices.data(),
-                                   static_cast<int>(run.vertices.size()), run.indices.data(),
-                                   static_cast<int>(run.indices.size()));
+                    SDL_SetRenderDrawBlendMode(sdl, blend);
+                SDL_RenderGeometry(sdl, texture, batch.vertices.data(),
+                                   static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                                   static_cast<int>(batch.indices.size()));
             }
             SDL_RenderPresent(sdl);
+            plainPacer.framePresented();
         });
         // What every frame costs before it draws anything: clearing and presenting.
-        emptyMs += timeFrames(sdl, kFrames, [&] {
+        emptyMs = timeFrames(sdl, kFrames, [&](int) {
             SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
             SDL_RenderClear(sdl);
             SDL_RenderPresent(sdl);
+            plainPacer.framePresented();
         });
+        for (SDL_Texture* page : pageTextures) SDL_DestroyTexture(page);
     }
-    const double frames = static_cast<double>(state.iterations()) * kFrames;
-    const double perPicture = perPictureMs / frames, samePages = samePagesMs / frames;
-    state.counters["engine_cpu_ms"] = engineMs / frames;
+    const double frames = kFrames;
+    const double engineAll = sum(engineMs), perPicture = sum(perPictureMs) / frames;
+    const double samePages = sum(samePagesMs) / frames;
+    const long drawnFrames = std::count(drawn.begin(), drawn.end(), true);
+    state.counters["engine_cpu_ms"] = engineAll / frames;
     state.counters["plain_per_picture_cpu_ms"] = perPicture;
     state.counters["plain_same_pages_cpu_ms"] = samePages;
     // The steady idle room, every frame counted, against a plain program that draws every frame.
-    state.counters["idle_ratio_per_picture"] = perPicture > 0 ? engineMs / frames / perPicture : 0;
-    state.counters["empty_frame_cpu_ms"] = emptyMs / frames;
-    // The frames that showed something new, drawn and presented: what an animated frame costs.
+    state.counters["idle_ratio_per_picture"] = perPicture > 0 ? engineAll / frames / perPicture : 0;
+    state.counters["empty_frame_cpu_ms"] = sum(emptyMs) / frames;
+    // The frames that showed something new, drawn and presented, against the plain loops'
+    // drawing of the same frames: what an animated frame costs.
     state.counters["frames_drawn_share"] = static_cast<double>(drawnFrames) / frames;
-    const double drawnFrameMs = drawnFrames ? drawnMs / static_cast<double>(drawnFrames) : 0;
+    const double perDrawn = drawnFrames ? 1.0 / static_cast<double>(drawnFrames) : 0;
+    const double drawnFrameMs = sum(engineMs, &drawn) * perDrawn;
+    const double samePagesDrawn = sum(samePagesMs, &drawn) * perDrawn;
+    const double perPictureDrawn = sum(perPictureMs, &drawn) * perDrawn;
     state.counters["drawn_frame_cpu_ms"] = drawnFrameMs;
-    state.counters["drawn_ratio_same_pages"] = samePages > 0 ? drawnFrameMs / samePages : 0;
-    state.counters["drawn_ratio_per_picture"] = perPicture > 0 ? drawnFrameMs / perPicture : 0;
+    state.counters["drawn_ratio_same_pages"] =
+        samePagesDrawn > 0 ? drawnFrameMs / samePagesDrawn : 0;
+    state.counters["drawn_ratio_per_picture"] =
+        perPictureDrawn > 0 ? drawnFrameMs / perPictureDrawn : 0;
     state.counters["draw_calls"] = drawCalls;
-    state.counters["same_pages_calls"] = static_cast<double>(runs.size());
-    state.counters["quads_listed"] = static_cast<double>(list.indices().size() / 6);
-    state.counters["quads_visible"] = static_cast<double>(quads.size());
+    state.counters["same_pages_calls"] =
+        static_cast<double>(recorded.frames.empty() ? 0 : recorded.frames.back().size());
+    state.counters["quads_per_frame"] = static_cast<double>(recorded.quads()) / frames;
+    size_t visibleCount = 0;
+    for (const auto& frame : visible) visibleCount += frame.size();
+    state.counters["quads_visible_per_frame"] = static_cast<double>(visibleCount) / frames;
     state.counters["pictures"] = static_cast<double>(textures.size());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["allocs_per_tick"] = static_cast<double>(tickAllocations) / frames;
     state.counters["gl_driver_allocs_per_frame"] = static_cast<double>(driverAllocations) / frames;
     state.counters["plain_sdl_allocs_per_frame"] = static_cast<double>(plainAllocations) / frames;
     for (auto& [key, texture] : textures) SDL_DestroyTexture(texture);
-    for (auto& [key, texture] : pages) SDL_DestroyTexture(texture);
     director.reset();
 }
 

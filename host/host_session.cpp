@@ -85,6 +85,7 @@ bool launch(SessionOptions& options, std::string& error) {
     for (const std::string& dir : options.assetDirs) files.addSearchPath(dir);
     files.setWritablePath(withSlash(options.writableDir));
     director.settings().open(files.writablePath() + "settings.txt");
+    tidyrooms_native_prepare();  // the first screen's pictures decode while the platform opens
 
     auto game = std::make_unique<Game>();
     game->platform = engine::Platform::open(options.platform, error);

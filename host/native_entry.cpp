@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/app/game_application.h"
 #include "game/app/globals.h"
+#include "game/screens/screen_pictures.h"
 
 #ifdef TIDY_WITH_JNI
 #include <jni.h>
@@ -37,4 +38,8 @@ extern "C" void tidyrooms_native_init(void* jniEnv) {
 
 void resetGameToFirstLoad() {
     resetGlobalsToFirstLoad();
+}
+
+extern "C" void tidyrooms_native_prepare(void) {
+    engine::Director::instance().textures().declare(titlePictures());
 }

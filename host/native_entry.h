@@ -11,3 +11,7 @@ extern "C" void tidyrooms_native_init(void* jniEnv);
 // Every host's launch, before the entry hook: the game's process-wide flags as at the process's
 // first load (a process that ran the game before keeps them otherwise).
 void resetGameToFirstLoad();
+// Called once per start of the game before the platform opens, the files' folders set: the
+// pictures of the game's first screen start decoding on the job pool while the window and the
+// renderer open, so its first frame waits for none of them.
+extern "C" void tidyrooms_native_prepare(void);

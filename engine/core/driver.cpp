@@ -6,6 +6,9 @@
 namespace engine {
 
 void Driver::tick(float dt) {
+    SettingsStore& settings = Director::instance().settings();
+    if (ticked_ && settings.flushWanted()) settings.flush();
+    ticked_ = true;
     Director::instance().tick(dt);
 }
 

@@ -9,6 +9,8 @@ namespace engine {
 
 class Driver {
 public:
+    // One frame's game time. A frame after the first begins with the flush the settings were
+    // asked for (the launch's, once the first frame is on screen).
     void tick(float dt);
     // A second down while the finger is down is ignored; moves and ups without one too.
     void touchDown(Vec2 view);
@@ -22,6 +24,7 @@ public:
 
 private:
     bool down_ = false;
+    bool ticked_ = false;
 };
 
 }  // namespace engine

@@ -28,8 +28,8 @@ void SdlPlatform::remakeRenderer(PlatformInput& input) {
     const size_t lost = Director::instance().textures().reloadLostPictures();
     log("The GPU lost its context: a new renderer, and %zu pictures decoded again", lost);
     fitArea();
-    readRefreshRate();
-    if (!vsync_) pacer_ = std::make_unique<GpuPacer>();
+    readRefreshRate();  // the presents are watched afresh too
+    pacer_ = std::make_unique<GpuPacer>();
 }
 
 // SDL sends SDL_APP_LOWMEMORY from SDLActivity.onLowMemory (SDL_android.c, nativeLowMemory).

@@ -19,8 +19,9 @@ SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer,
     Renderer::setCurrent(renderer_.get());
     fitArea();
     readRefreshRate();
-    // Without the display's pace, fences keep the GPU at most two frames behind.
-    if (!vsync_) pacer_ = std::make_unique<GpuPacer>();
+    // Made now, used whenever the display does not pace the presents: fences keep the GPU at
+    // most two frames behind.
+    pacer_ = std::make_unique<GpuPacer>();
     lastFrameEnd_ = SDL_GetPerformanceCounter();
 }
 
@@ -104,21 +105,30 @@ void SdlPlatform::setForeground(bool on, PlatformInput& input) {
         input.focusLost();
 }
 
-// All of the frame's pacing. With vsync the present waits for the display, and a frame that
-// presents nothing waits as long; without it (headless) fences keep at most two frames in
-// flight, and a run held to the clock waits out the rest of its 1/60 s.
+// All of the frame's pacing. A present that waits for the display paces the frame, and a frame
+// that presents nothing waits as long. A present that does not (headless, or a driver that
+// says vsync and returns at once) leaves it to the fences, which keep at most two frames in
+// flight, and to the clock, which holds the frame to the display's rate (or 1/60 s).
 void SdlPlatform::drawFrame() {
     if (!renderer_) return;
     // The frame after the first one on screen prepares what the first left alone.
     if (presentedFrames_ > 0 && !renderer_->prepared()) renderer_->prepare();
-    const bool drawn = renderer_->drawChangedFrame();
-    if (drawn) {
-        ++presentedFrames_;
-        SDL_RenderPresent(renderer_->sdl());
-        if (pacer_) pacer_->framePresented();
+    if (!renderer_->drawChangedFrame()) {
+        waitForRefresh();
+        presents_.notPresented();
+        return;
     }
-    if (vsync_ && drawn)
+    ++presentedFrames_;
+    SDL_RenderPresent(renderer_->sdl());
+    const bool presentPaced = presents_.presentsWait();
+    presents_.presented(SDL_GetPerformanceCounter());
+    if (presentPaced) {
         lastFrameEnd_ = SDL_GetPerformanceCounter();  // the present waited for the display
+        return;
+    }
+    pacer_->framePresented();
+    if (presents_.probing())
+        lastFrameEnd_ = SDL_GetPerformanceCounter();  // the next present alone paces it
     else
         waitForRefresh();
 }
@@ -148,6 +158,7 @@ void SdlPlatform::readRefreshRate() {
         hz = kClockRate;
     }
     refreshTicks_ = hz ? SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz) : 0;
+    presents_.reset(vsync_, refreshTicks_);
 }
 
 bool SdlPlatform::saveScreenshot(const std::string& path) {

@@ -7,6 +7,7 @@
 #include "engine/platform/first_finger.h"
 #include "engine/platform/game_area.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/present_watch.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -43,6 +44,9 @@ public:
     int unfinishedFrames() const;
     // Frames presented so far; drawFrame presents only frames that show something new.
     long presentedFrames() const { return presentedFrames_; }
+    // Whether the presents are seen to wait for the display and so pace the frames; when the
+    // driver says they wait and they do not, the clock and the fences pace them instead.
+    bool presentsWait() const { return presents_.presentsWait(); }
 
     SDL_Window* window() const { return window_; }
     // The renderer frames are drawn with; a new one after the GPU lost its context.
@@ -104,9 +108,10 @@ private:
     long presentedFrames_ = 0;
     static constexpr int kClockRate = 60;  // frames a second where the display tells none
     bool holdToClock_;
-    bool vsync_ = false;         // presents wait for the display
+    bool vsync_ = false;         // the driver says presents wait for the display
     uint64_t refreshTicks_ = 0;  // performance-counter ticks a frame is held to; 0: none
     uint64_t lastFrameEnd_ = 0;
+    PresentWatch presents_;  // whether the presents wait, as seen
 };
 
 }  // namespace engine

@@ -204,6 +204,7 @@ void SettingsStore::open(const std::string& path) {
     path_ = path;
     unreadable_ = false;
     saved_ = false;
+    flushWanted_ = false;
     if (path_.empty()) return;
     removeLeftoverTemps(path_);
     std::string text, error;
@@ -274,6 +275,7 @@ void SettingsStore::setFloat(const std::string& key, float value) {
 }
 
 bool SettingsStore::flush() {
+    flushWanted_ = false;
     if (path_.empty()) return true;
     if (unreadable_) return false;  // said once, at open()
     if (saved_) return true;        // the file holds these values: no write, no sync

@@ -34,6 +34,10 @@ public:
     // false, without a further log line, when the file could not be read at open().
     // Nothing is written when the file already holds every value (read or written since).
     bool flush();
+    // A flush once the first frame is on screen: the frame driver does it at the start of the
+    // next frame, so the file's syncs never hold back a frame that is still to be shown.
+    void flushAfterThisFrame() { flushWanted_ = true; }
+    bool flushWanted() const { return flushWanted_; }
     void clear() {
         values_.clear();
         saved_ = false;
@@ -47,6 +51,7 @@ private:
     std::string path_;
     bool unreadable_ = false;  // the file exists and could not be read: never write over it
     bool saved_ = false;       // the file holds values_ as they are
+    bool flushWanted_ = false;
 };
 
 // The last line of a settings file: "end <entries> <checksum of body>", where body is everything

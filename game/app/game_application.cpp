@@ -11,15 +11,13 @@ using namespace engine;
 namespace {
 std::unique_ptr<GameApplication> gApplication;
 
-// The first-launch defaults: written once per installation.
+// The first-launch defaults: set once per installation, and written with the rest of the
+// launch's settings once the first frame is on screen.
 void writeFirstLaunchDefaults(SettingsStore& settings) {
     if (settings.getBool("FirstLaunch", false)) return;
     settings.setBool("FirstLaunch", true);
-    settings.flush();
     settings.setBool("isLevel2_Open", false);
-    settings.flush();
     settings.setBool("isLevel3_Open", false);
-    settings.flush();
 }
 }  // namespace
 
@@ -56,7 +54,7 @@ bool GameApplication::onLaunched() {
     audio.playBackgroundMusic("background1.mp3", true);
 
     settings.setFloat("AdScaleRatio", 1.0f);
-    settings.flush();
+    settings.flushAfterThisFrame();  // with the first-launch defaults, in one write
 
     director.runWithScene(MainScreen::createScene());
     return true;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/view.h"
+#include "engine/platform/frame_pump.h"
 #include "engine/platform/game_area.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/renderer.h"
@@ -301,6 +303,40 @@ TEST_F(WindowTest, AResizedWindowKeepsTheGameShapeAndMapsTheMouseOntoIt) {
         EXPECT_EQ(input_.calls, (std::vector<std::string>{
                                     "down 0,768", "move 512,384", "up 512,384",
                                     std::string("down ") + c.lastPixel, "cancel 1024,384"}));
+    }
+}
+
+// A window's frames are paced to the display's rate whether or not the presents wait: SDL's
+// offscreen driver says its presents wait for the display and returns from them at once, so
+// there the clock paces and at most two frames are ever in flight. Counted in frames against
+// the game time the frame pump measured: 5 s of it hold about 5 s of the display's frames.
+TEST_F(WindowTest, AWindowRunIsDrawnAtTheDisplayRateEvenWhenPresentsDoNotWait) {
+    SDL_DisplayMode mode{};
+    const int rate = SDL_GetWindowDisplayMode(window(), &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : 60;
+    auto* white =
+        static_cast<ColorLayer*>(Director::instance().runningScene()->children()[0].get());
+    FramePump pump(platform(), false);
+    pump.restartClock();
+    const long presentsBefore = platform().presentedFrames();
+    int mostInFlight = 0;
+    while (pump.clock() < 5.0) {
+        ASSERT_TRUE(pump.takeInput(input_));
+        // Every frame shows something new, so every frame is drawn and presented.
+        white->setOpacity(pump.frames() % 2 ? 254 : 255);
+        ASSERT_EQ(pump.advance(), FramePump::Frame::Drawn);
+        mostInFlight = std::max(mostInFlight, platform().unfinishedFrames());
+        ASSERT_LT(pump.frames(), 5u * 60 * 20) << "the frames are not paced at all";
+    }
+    const double framesPerSecond = static_cast<double>(pump.frames()) / pump.clock();
+    EXPECT_EQ(platform().presentedFrames() - presentsBefore, static_cast<long>(pump.frames()));
+    // Never faster than the display; a loaded machine may miss a frame now and then.
+    EXPECT_LE(framesPerSecond, rate * 1.1);
+    EXPECT_GE(framesPerSecond, rate * 0.5);
+    EXPECT_LE(mostInFlight, 2);
+    if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        EXPECT_FALSE(platform().presentsWait()) << "offscreen presents return at once";
     }
 }
 

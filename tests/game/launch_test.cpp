@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/application.h"
 #include "engine/services/settings_store.h"
 #include "game/screens/main_screen.h"
@@ -20,8 +22,13 @@ protected:
     }
 };
 
-TEST_F(LaunchTest, FreshInstallWritesTheFirstLaunchKeysToDisk) {
+// Written in one go once the first frame is on screen: nothing holds the first frame back.
+TEST_F(LaunchTest, FreshInstallWritesTheFirstLaunchKeysToDiskAfterTheFirstFrame) {
     launchGame();
+    frames(1);
+    EXPECT_FALSE(std::filesystem::exists(director().settings().path()))
+        << "written before the first frame was on screen";
+    frames(1);
     engine::SettingsStore disk = storeOnDisk();
     EXPECT_TRUE(disk.getBool("FirstLaunch"));
     ASSERT_TRUE(disk.has("isLevel2_Open"));
@@ -38,6 +45,7 @@ TEST_F(LaunchTest, SecondLaunchKeepsTheFirstLaunchKeysButResetsTheAdRatio) {
     settings.setFloat("AdScaleRatio", 0.9f);
     ASSERT_TRUE(settings.flush());
     launchGame();
+    frames(2);
     engine::SettingsStore disk = storeOnDisk();
     EXPECT_TRUE(disk.getBool("FirstLaunch"));
     EXPECT_TRUE(disk.getBool("isLevel2_Open"));
