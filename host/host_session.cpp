@@ -85,6 +85,7 @@ bool launch(SessionOptions& options, std::string& error) {
     for (const std::string& dir : options.assetDirs) files.addSearchPath(dir);
     files.setWritablePath(withSlash(options.writableDir));
     director.settings().open(files.writablePath() + "settings.txt");
+    resetGameToFirstLoad();      // before the first screen's pictures are chosen from its flags
     tidyrooms_native_prepare();  // the first screen's pictures decode while the platform opens
 
     auto game = std::make_unique<Game>();
@@ -97,7 +98,6 @@ bool launch(SessionOptions& options, std::string& error) {
 
     director.random().seed(gGame->seed);
     if (options.host) director.setHost(std::move(options.host));
-    resetGameToFirstLoad();
     tidyrooms_native_init(options.jniEnv);
     engine::Application* app = engine::Application::current();
     if (!app) {
