@@ -2,27 +2,12 @@
 #include <vector>
 
 #include "engine/platform/sdl_platform.h"
+#include "recorded_input.h"
 #include "render_fixture.h"
 
 using namespace engine;
 
 namespace {
-
-struct Recorded : PlatformInput {
-    std::vector<std::string> calls;
-    void note(const char* what, Vec2 p) {
-        calls.push_back(std::string(what) + " " + std::to_string(int(p.x)) + "," +
-                        std::to_string(int(p.y)));
-    }
-    void touchDown(Vec2 v) override { note("down", v); }
-    void touchMove(Vec2 v) override { note("move", v); }
-    void touchUp(Vec2 v) override { note("up", v); }
-    void touchCancel(Vec2 v) override { note("cancel", v); }
-    void backKey() override { calls.push_back("back"); }
-    void focusLost() override { calls.push_back("focusLost"); }
-    void focusGained() override { calls.push_back("focusGained"); }
-    void quit() override { calls.push_back("quit"); }
-};
 
 void pushMouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
@@ -50,7 +35,7 @@ void pushWindow(Uint8 what) {
 class PlatformInputTest : public RenderTest {
 protected:
     std::vector<std::string> poll() {
-        Recorded r;
+        RecordedInput r;
         platform_->pollInput(r);
         return r.calls;
     }

@@ -7,27 +7,12 @@
 #include <vector>
 
 #include "engine/platform/sdl_platform.h"
+#include "recorded_input.h"
 #include "render_fixture.h"
 
 using namespace engine;
 
 namespace {
-
-struct Recorded : PlatformInput {
-    std::vector<std::string> calls;
-    void note(const char* what, Vec2 p) {
-        calls.push_back(std::string(what) + " " + std::to_string(int(p.x)) + "," +
-                        std::to_string(int(p.y)));
-    }
-    void touchDown(Vec2 v) override { note("down", v); }
-    void touchMove(Vec2 v) override { note("move", v); }
-    void touchUp(Vec2 v) override { note("up", v); }
-    void touchCancel(Vec2 v) override { note("cancel", v); }
-    void backKey() override { calls.push_back("back"); }
-    void focusLost() override { calls.push_back("focusLost"); }
-    void focusGained() override { calls.push_back("focusGained"); }
-    void quit() override { calls.push_back("quit"); }
-};
 
 using Calls = std::vector<std::string>;
 
@@ -92,7 +77,7 @@ protected:
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     Calls poll() {
-        Recorded r;
+        RecordedInput r;
         platform_->pollInput(r);
         return r.calls;
     }
