@@ -13,9 +13,6 @@
 //   game_startup_bench [N]        N starts of each (default 21), medians and the ratio
 //   game_startup_bench --game T0 | --game-exit T0    one start of the game (what is spawned)
 #include <SDL.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -28,19 +25,12 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "child_process.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "host/host_session.h"
 
-extern char** environ;
-
 namespace {
-
-double nowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec * 1e-6;
-}
 
 void waitForGpu(SDL_Renderer* r) {
     uint32_t pixel;
@@ -69,13 +59,13 @@ int startGame(double t0, bool closeAll) {
     }
     if (!session::frame()) return 1;
     waitForGpu(engine::Renderer::current()->sdl());
-    const double firstFrame = nowMs() - t0;
+    const double firstFrame = bench::monotonicMs() - t0;
     if (closeAll) {
         // The end as every host's session ends: the scenes, the sound, then the platform with
         // the window, the renderer, the sound device and SDL itself.
-        const double ending = nowMs();
+        const double ending = bench::monotonicMs();
         session::stop();
-        const double closed = nowMs();
+        const double closed = bench::monotonicMs();
         std::filesystem::remove_all(dataDir);
         std::printf("%.3f %.3f %.3f\n", ending - t0, closed - ending, 0.0);
         std::fflush(stdout);
@@ -84,7 +74,7 @@ int startGame(double t0, bool closeAll) {
     // A process that ends with the game running: the window and the sound device are left to
     // the end of the process.
     std::filesystem::remove_all(dataDir);
-    std::printf("%.3f %.3f\n", firstFrame, nowMs() - t0 - firstFrame);
+    std::printf("%.3f %.3f\n", firstFrame, bench::monotonicMs() - t0 - firstFrame);
     std::fflush(stdout);
     return 0;
 }
@@ -99,45 +89,18 @@ struct Start {
 
 // Spawns program with its arguments and t0, the moment of the spawn, last; reads what it prints.
 Start spawnOne(const char* program, std::vector<std::string> args) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const double t0 = nowMs();
+    const std::string what = args.empty() ? "" : args[0];
     args.insert(args.begin(), program);
-    args.push_back(std::to_string(t0));
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
+    const bench::ChildRun run = bench::runChild(std::move(args), true);
+    if (!run.ok) std::fprintf(stderr, "game_startup_bench: %s %s failed\n", program, what.c_str());
     Start start;
-    if (failed) {
-        close(out[0]);
-        return start;
-    }
-    char text[128] = {};
-    ssize_t got = 0, n = 0;
-    while ((n = read(out[0], text + got, sizeof text - 1 - static_cast<size_t>(got))) > 0) got += n;
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "game_startup_bench: %s %s failed\n", program,
-                     args.size() > 2 ? args[1].c_str() : "");
-    start.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                  (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
-    const double ended = nowMs() - t0;
-    char* next = text;
-    start.firstFrameMs = std::strtod(next, &next);
-    start.exitMs = ended - start.firstFrameMs;
-    start.closingMs = std::strtod(next, &next);
-    start.soundMs = std::strtod(next, &next);
+    start.cpuMs = run.cpuMs;
+    const char* next = run.output.c_str();
+    char* after = nullptr;
+    start.firstFrameMs = std::strtod(next, &after);
+    start.exitMs = run.wallMs - start.firstFrameMs;
+    start.closingMs = std::strtod(after, &after);
+    start.soundMs = std::strtod(after, &after);
     return start;
 }
 

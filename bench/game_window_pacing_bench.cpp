@@ -9,9 +9,6 @@
 //   game_window_pacing_bench [SECONDS [ROUNDS]]   default 60 s, 1 round
 //   game_window_pacing_bench --record SCREEN FILE SECONDS | --game SCREEN SECONDS
 #include <SDL.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -22,6 +19,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "child_process.h"
 #include "engine/core/director.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
@@ -32,8 +30,6 @@
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"
 #include "game/screens/level_screen.h"
-
-extern char** environ;
 
 namespace {
 
@@ -125,46 +121,16 @@ struct Run {
     bool ok = false;
 };
 
-double nowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec * 1e-6;
-}
-
 Run spawnOne(std::vector<std::string> args) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const double t0 = nowMs();
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
+    const std::string what = args.size() > 1 ? args[1] : "";
+    const bench::ChildRun child = bench::runChild(std::move(args));
     Run run;
-    if (failed) {
-        close(out[0]);
-        return run;
-    }
-    char text[64] = {};
-    ssize_t got = 0, n = 0;
-    while ((n = read(out[0], text + got, sizeof text - 1 - static_cast<size_t>(got))) > 0) got += n;
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.wallMs = nowMs() - t0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!run.ok) std::fprintf(stderr, "game_window_pacing_bench: %s failed\n", args[1].c_str());
-    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
-    run.residentMb = static_cast<double>(usage.ru_maxrss) / 1024;
-    run.frames = std::strtol(text, nullptr, 10);
+    run.ok = child.ok;
+    if (!run.ok) std::fprintf(stderr, "game_window_pacing_bench: %s failed\n", what.c_str());
+    run.wallMs = child.wallMs;
+    run.cpuMs = child.cpuMs;
+    run.residentMb = child.residentMb;
+    run.frames = std::strtol(child.output.c_str(), nullptr, 10);
     return run;
 }
 
