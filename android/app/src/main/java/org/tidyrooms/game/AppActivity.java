@@ -1,5 +1,6 @@
 package org.tidyrooms.game;
 
+import android.content.pm.PackageManager;
 import android.content.res.AssetManager;
 import android.os.Bundle;
 import android.util.Log;
@@ -46,14 +47,15 @@ public class AppActivity extends SDLActivity {
         File data = new File(getFilesDir(), "data");
         try {
             unpackAssets(assets);
-        } catch (IOException e) {
+        } catch (IOException | PackageManager.NameNotFoundException e) {
             Log.e(TAG, "cannot unpack the assets", e);
         }
         data.mkdirs();
         return new String[] {"--assets", assets.getPath(), "--data", data.getPath()};
     }
 
-    private void unpackAssets(File target) throws IOException {
+    private void unpackAssets(File target)
+            throws IOException, PackageManager.NameNotFoundException {
         long version = getPackageManager().getPackageInfo(getPackageName(), 0).lastUpdateTime;
         File stamp = new File(target, ".unpacked-" + version);
         if (stamp.exists()) return;

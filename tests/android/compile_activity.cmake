@@ -1,0 +1,16 @@
+# Compiles the game's activity as the Android build would: the stand-ins for Android's and SDL's
+# classes first, then AppActivity.java against them alone, at Java 8 (the Android Gradle plugin's
+# default language level), every lint warning an error.
+#   cmake -DJAVAC=... -DSTUBS=dir -DSOURCE=AppActivity.java -DOUT=dir -P compile_activity.cmake
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}/stubs" "${OUT}/app")
+file(GLOB_RECURSE stubs "${STUBS}/*.java")
+execute_process(COMMAND "${JAVAC}" --release 8 -d "${OUT}/stubs" ${stubs} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the stand-ins for Android's and SDL's classes do not compile")
+endif()
+execute_process(COMMAND "${JAVAC}" --release 8 -Xlint:all -Werror -implicit:none
+  -cp "${OUT}/stubs" -d "${OUT}/app" "${SOURCE}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${SOURCE} does not compile against Android's and SDL's signatures")
+endif()
