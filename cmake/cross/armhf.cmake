@@ -1,7 +1,7 @@
 # 32-bit ARM (armeabi-v7a on Android): Debian's arm-linux-gnueabihf cross compilers, run with
-# qemu. File offsets and inode numbers are 64-bit: a 64-bit host's file system hands out inode
-# numbers that do not fit 32 bits, and readdir/stat on them fail with EOVERFLOW under qemu
-# (std::filesystem's directory walk among them) unless the C library's 64-bit calls are used.
+# qemu. File offsets are 64-bit: under qemu the host kernel's directory positions are 64-bit
+# (ext4 hands out 64-bit hashes), and the C library's 32-bit readdir fails on them with
+# EOVERFLOW (an asset folder reads as empty) unless its 64-bit calls are used.
 set(TIDY_CROSS_TRIPLET arm-linux-gnueabihf)
 set(CMAKE_SYSTEM_PROCESSOR armv7l)
 set(TIDY_CROSS_QEMU qemu-arm)
