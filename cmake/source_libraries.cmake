@@ -83,8 +83,10 @@ else()
   set(_tidy_pugixml_cxx_release ${_tidy_small})
 endif()
 # A shared library's static parts (pugixml inside the game library) need position-independent
-# code.
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# code; the browser's static build does not.
+if(TIDY_LIBRARIES_SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
 
 function(tidy_add_source_library name)
   foreach(option IN LISTS _tidy_${name}_options)

@@ -27,6 +27,8 @@ library_sources_init "$cache"
 library_sources_layout "$cache/sources"
 
 build="$root/build/android-linux"
+# Install rules are checked below: none may be left from an earlier configure.
+[ -d "$build" ] && find "$build" -name cmake_install.cmake -delete
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTIDY_LIBRARIES_FROM_SOURCE=ON -DTIDY_ANDROID_DEPS="$cache/sources" \
   -DTIDY_BUILD_TESTS=OFF -DTIDY_BUILD_BENCHMARKS=OFF -DTIDY_BUILD_DESKTOP=OFF >"$build.configure.log" 2>&1 ||
