@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
 # Builds and runs every test. With --sanitize, the AddressSanitizer+UBSan build instead; with
 # --tsan, the ThreadSanitizer build's suite (the tests that run threads, see below) and a short
-# monkey; with --web, the browser build's tests in headless Chromium.
+# monkey; with --web, the browser build's tests in headless Chromium; with --arm64 or --armhf,
+# the cross-built tests under qemu (below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=default
 [ "${1:-}" = "--sanitize" ] && preset=sanitize
 [ "${1:-}" = "--tsan" ] && preset=tsan
+# --- The devices' processors: --arm64 / --armhf ---------------------------------------------
+# Cross-builds the game library, the engine and the game with Debian's cross compilers and its
+# libraries of that architecture (cmake/cross/), then runs the engine's, the game's and the host
+# session's tests and the menus and Kids room scenarios under qemu-user (label "cross").
+if [ "${1:-}" = "--arm64" ] || [ "${1:-}" = "--armhf" ]; then
+  arch="${1#--}"
+  bash scripts/setup.sh --arch "$arch"
+  cmake --preset "$arch" >/dev/null
+  cmake --build --preset "$arch"
+  export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+  ctest --preset "$arch" -j "$(nproc)"
+  exit 0
+fi
+# ----------------------------------------------------------------------------------------------
 bash scripts/setup.sh
 if [ "${1:-}" = "--web" ]; then
   # The browser build in headless Chromium, against the desktop runner's headless pictures:

@@ -82,25 +82,8 @@ need_packages nginx libnginx-mod-http-brotli-static
 command -v node >/dev/null || need_packages nodejs
 command -v npm >/dev/null || need_packages npm
 
-# Source packages come from the same archive as the binary ones.
-src_list=/etc/apt/sources.list.d/tidy-rooms-src.sources
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-  as_root tee "$src_list" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  apt_updated=0
-  apt_update
-fi
+# Debian's sources of the libraries (scripts/library_sources.sh).
+source "$root/scripts/library_sources.sh"
 # The browser tests' driver, from npm, into the project's own folder (never a global install).
 tests_dir="$root/web/tests"
 if ! cmp -s "$tests_dir/package-lock.json" "$tests_dir/node_modules/.package-lock.json" 2>/dev/null; then
@@ -115,90 +98,34 @@ export EM_NODE_JS_FLAGS="--no-experimental-fetch"
 # --- libraries for WebAssembly, from Debian's sources -----------------------------------------
 cache="${TIDY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidy-rooms/web}"
 emcc_version=$(emcc -dumpversion)
-# Each library's build options. The browser build links only what the game uses: PNG pictures
-# (loaded and saved) and MP3 sounds (as chunks and as streamed music); every other
-# format's decoder and the external music player are left out of the libraries. SDL converts
-# text (the MP3 tags' UTF-16 and Latin-1) with its own small converter instead of the C
-# library's iconv, whose tables of every other character set are larger than the game's code.
-# SDL2_image's stb backend compiles stb_image's JPEG decoder beside its PNG one; STBI_NO_JPEG
-# leaves it out (the game loads no JPEG).
-# SDL2 is built at -O3 (its drawing and mixing run every frame); the libraries only the game
-# links, whose work is reading files (PNG and MP3 decoding, XML parsing), are built at -Os, the
-# smaller code, with no measurable change in the time to the first frame. pugixml is compiled
-# for link-time optimisation with the game, so its parser is linked only for the one set of
-# options the game reads with, not for every set.
-small_c=("-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG")
-sdl2_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
-  -DSDL_SYSTEM_ICONV=OFF)
-sdl2_image_options=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF
-  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF
-  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF
-  -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF
-  -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
-  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DCMAKE_C_FLAGS=-DSTBI_NO_JPEG "${small_c[@]}")
-sdl2_mixer_options=(-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF
-  -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_FLAC=OFF
-  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
-  -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_CMD=OFF "${small_c[@]}")
-pugixml_options=(-DPUGIXML_BUILD_TESTS=OFF "-DCMAKE_CXX_FLAGS_RELEASE=-Os -flto -DNDEBUG")
-# One prefix per set of versions and options, so a new emscripten or library release, or a
-# changed option, builds afresh.
-key="emcc-$emcc_version ${sdl2_options[*]} ${sdl2_image_options[*]} ${sdl2_mixer_options[*]}"
-key="$key ${pugixml_options[*]}"
-declare -A source_version
-for src in libsdl2 libsdl2-image libsdl2-mixer pugixml; do
-  # The version apt-get source fetches, from the name of its .dsc file (URL-encoded: %2b is +;
-  # a % in a path upsets emcc's messages).
-  v=$(apt-get source --print-uris -qq "$src" 2>/dev/null | grep -o "[^/' ]*\.dsc'" | head -n1 |
-    sed -e 's/%2[bB]/+/g' -e "s/\.dsc'\$//" -e 's/[^A-Za-z0-9.+_-]/_/g')
-  [ -n "$v" ] || { echo "web.sh: no source package $src" >&2; exit 1; }
-  key="$key-$src-$v"
-  source_version[$src]=$v
-done
+library_sources_init "$cache"
+# How they are built, and with which options, is cmake/source_libraries.cmake (the Android
+# build's description too): all static, without threads, installed into a prefix. One prefix
+# per set of versions and options, so a new emscripten or library release, or a changed
+# option, builds afresh.
+description=("$root/cmake/source_libraries.cmake" "$root/cmake/source_libraries/CMakeLists.txt")
+key="emcc-$emcc_version $(cat "${description[@]}" | md5sum | cut -c1-32)$source_versions_key"
 key=$(printf '%s' "$key" | md5sum | cut -c1-12)
 prefix="$cache/prefix-$key"
 mkdir -p "$cache/src" "$cache/build"
 jobs=$(nproc)
 
-fetch_source() {  # $1 source package; prints the unpacked folder (one per version)
-  local pkg=$1 dir
-  local here="$cache/src/$pkg/${source_version[$pkg]}"
-  dir=$(find "$here" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n1)
-  if [ -z "$dir" ]; then
-    rm -rf "$here"
-    mkdir -p "$here"
-    (cd "$here" && apt-get source -qq "$pkg" >/dev/null 2>&1) ||
-      { echo "web.sh: apt-get source $pkg failed" >&2; exit 1; }
-    dir=$(find "$here" -mindepth 1 -maxdepth 1 -type d | head -n1)
-  fi
-  echo "$dir"
-}
-
-build_library() {  # $1 name, $2 source package, then cmake options
-  local name=$1 pkg=$2
-  shift 2
-  [ -f "$prefix/.built-$name" ] && return
-  local src
-  src=$(fetch_source "$pkg")
-  echo "web.sh: building $name for WebAssembly (once; cached in $prefix)"
-  rm -rf "$cache/build/$name-$key"
-  emcmake cmake -S "$src" -B "$cache/build/$name-$key" -G Ninja \
+if [ ! -f "$prefix/.built" ]; then
+  library_sources_layout "$cache/build/sources-$key"
+  echo "web.sh: building SDL2, SDL2_image, SDL2_mixer and pugixml for WebAssembly (once; cached in $prefix)"
+  lib_build="$cache/build/libraries-$key"
+  rm -rf "$lib_build" "$prefix"
+  emcmake cmake -S "$root/cmake/source_libraries" -B "$lib_build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF "$@" >"$cache/build/$name-$key.log" 2>&1 ||
-    { tail -n 30 "$cache/build/$name-$key.log" >&2; exit 1; }
-  cmake --build "$cache/build/$name-$key" -j "$jobs" >>"$cache/build/$name-$key.log" 2>&1 ||
-    { tail -n 30 "$cache/build/$name-$key.log" >&2; exit 1; }
-  cmake --install "$cache/build/$name-$key" >>"$cache/build/$name-$key.log" 2>&1
-  touch "$prefix/.built-$name"
-}
-
-# Without threads: the browser build runs on the main thread only.
-build_library sdl2 libsdl2 "${sdl2_options[@]}"
+    -DTIDY_LIBRARY_SOURCES="$cache/build/sources-$key" >"$lib_build.log" 2>&1 ||
+    { tail -n 30 "$lib_build.log" >&2; exit 1; }
+  cmake --build "$lib_build" -j "$jobs" >>"$lib_build.log" 2>&1 ||
+    { tail -n 30 "$lib_build.log" >&2; exit 1; }
+  cmake --install "$lib_build" >>"$lib_build.log" 2>&1 ||
+    { tail -n 30 "$lib_build.log" >&2; exit 1; }
+  touch "$prefix/.built"
+fi
 sdl2_dir="$prefix/lib/cmake/SDL2"
-build_library sdl2_image libsdl2-image -DSDL2_DIR="$sdl2_dir" "${sdl2_image_options[@]}"
-build_library sdl2_mixer libsdl2-mixer -DSDL2_DIR="$sdl2_dir" "${sdl2_mixer_options[@]}"
-build_library pugixml pugixml "${pugixml_options[@]}"
 
 # pkg-config files for the static libraries, as the game's build looks them up.
 pc="$prefix/lib/pkgconfig"

@@ -2,6 +2,7 @@ package org.tidyrooms.game;
 
 import android.app.AlertDialog;
 import android.content.DialogInterface;
+import android.content.pm.PackageManager;
 import android.content.res.AssetManager;
 import android.os.Bundle;
 import android.util.Log;
@@ -74,7 +75,14 @@ public class AppActivity extends SDLActivity {
     }
 
     private boolean unpackAssets(File target) {
-        long version = getPackageManager().getPackageInfo(getPackageName(), 0).lastUpdateTime;
+        long version;
+        try {
+            version = getPackageManager().getPackageInfo(getPackageName(), 0).lastUpdateTime;
+        } catch (PackageManager.NameNotFoundException e) {
+            // Our own package is always there; without its install time no copy can be stamped.
+            Log.e(TAG, "cannot read the package's install time", e);
+            return false;
+        }
         final AssetManager am = getAssets();
         return AssetUnpacker.unpack(
                 new AssetUnpacker.Source() {
