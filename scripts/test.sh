@@ -11,7 +11,9 @@ preset=default
 # --- The devices' processors: --arm64 / --armhf ---------------------------------------------
 # Cross-builds the game library, the engine and the game with Debian's cross compilers and its
 # libraries of that architecture (cmake/cross/), then runs the engine's, the game's and the host
-# session's tests and the menus and Kids room scenarios under qemu-user (label "cross").
+# session's tests and the menus and Kids room scenarios under qemu-user (label "cross"), all but
+# the test that plays the whole game through frame by frame (natively in every other build; some
+# 20 minutes emulated on two cores).
 if [ "${1:-}" = "--arm64" ] || [ "${1:-}" = "--armhf" ]; then
   arch="${1#--}"
   bash scripts/setup.sh --arch "$arch"
