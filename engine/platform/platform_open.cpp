@@ -63,6 +63,9 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     if (!options.headless && displayMissing(error)) return nullptr;
+    // SDL's hints are a list without a lock: set before SDL starts and before the pool's jobs
+    // (the sound device's opening, pictures decoding) can read it.
+    if (options.deviceScreen) setDeviceOrientations();
     // The sound device opens as a job of the pool (it starts the audio subsystem itself), while
     // the window and the renderer open here.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -89,10 +92,7 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL |
                          (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) |
                          (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
-    if (options.deviceScreen) {
-        setDeviceOrientations();
-        windowFlags = deviceWindowFlags();
-    }
+    if (options.deviceScreen) windowFlags = deviceWindowFlags();
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, windowFlags);
