@@ -73,7 +73,7 @@ bool parseNumber(const pugi::xml_node& node, bool integer, double& out, std::str
     double value = 0;
     bool outOfRange = false;
     if (!readNumber(number, value, outOfRange)) {
-        error = "\"" + std::string(node.child_value()) + "\" is not a number";
+        error = std::string("\"") + node.child_value() + "\" is not a number";
         return false;
     }
     if (outOfRange || !std::isfinite(value) || std::fabs(value) > kPlistLargestNumber) {
@@ -81,7 +81,7 @@ bool parseNumber(const pugi::xml_node& node, bool integer, double& out, std::str
         return false;
     }
     if (integer && value != std::floor(value)) {
-        error = "\"" + std::string(text, end) + "\" is not an integer";
+        error = std::string("\"").append(text, end) + "\" is not an integer";
         return false;
     }
     out = value;
@@ -104,7 +104,7 @@ bool parseValue(const pugi::xml_node& node, PlistValue& out, std::string& error)
         out.flag = kind == "true";
         return true;
     }
-    error = "<" + std::string(kind) + "> values are not supported";
+    error = std::string("<").append(kind) + "> values are not supported";
     return false;
 }
 

@@ -183,7 +183,8 @@ void removeLeftoverTemps(const std::string& path) {
 void setAside(const std::string& path) {
     const char* reason = "too many copies already";
     for (int n = 1; n <= 1000; ++n) {
-        const std::string aside = path + ".corrupt" + (n == 1 ? "" : "." + std::to_string(n));
+        std::string aside = path + ".corrupt";
+        if (n > 1) aside.append(".").append(std::to_string(n));
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
         if (std::rename(path.c_str(), aside.c_str()) == 0) {
