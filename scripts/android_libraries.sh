@@ -11,15 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-apt_updated=0
-apt_update() {
-  [ "$apt_updated" -eq 1 ] && return
-  as_root apt-get update -qq
-  apt_updated=1
-}
+source "$root/scripts/debian_packages.sh"
 bash scripts/setup.sh
-dpkg -s dpkg-dev >/dev/null 2>&1 || { apt_update; as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq dpkg-dev >/dev/null; }
+need_packages dpkg-dev
 
 cache="${TIDY_ANDROID_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidy-rooms/android}"
 source "$root/scripts/library_sources.sh"

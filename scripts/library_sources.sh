@@ -5,7 +5,7 @@
 #                                (source_version[pkg]) and source_versions_key, all of them
 #   library_sources_layout DIR   DIR/SDL2, DIR/SDL2_image, DIR/SDL2_mixer, DIR/pugixml: links to
 #                                the unpacked sources (fetched if needed)
-# The caller defines as_root and apt_update.
+# The caller sources scripts/debian_packages.sh first (as_root, apt_update).
 
 library_source_packages=(libsdl2 libsdl2-image libsdl2-mixer pugixml)
 declare -A library_source_dir=([libsdl2]=SDL2 [libsdl2-image]=SDL2_image

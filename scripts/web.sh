@@ -57,22 +57,9 @@ case "${1:-}" in
 esac
 if { [ -z "$serve_port" ] && [ $# -gt 1 ]; } || [ $# -gt 3 ]; then echo "$usage" >&2; exit 2; fi
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+source "$root/scripts/debian_packages.sh"
 
 # --- tools -----------------------------------------------------------------------------------
-apt_updated=0
-apt_update() {
-  [ "$apt_updated" -eq 1 ] && return
-  as_root apt-get update -qq
-  apt_updated=1
-}
-need_packages() {
-  local missing=()
-  for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-  [ ${#missing[@]} -eq 0 ] && return
-  apt_update
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-}
 # gzip, zopfli and brotli make the compressed copies the server sends; zopflipng (in zopfli)
 # and python3-pil recompress the pack's PNGs and check their pixels.
 need_packages emscripten cmake ninja-build chromium dpkg-dev python3 python3-pil gzip zopfli brotli

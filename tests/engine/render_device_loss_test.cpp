@@ -1,28 +1,18 @@
 // SDL_RENDER_DEVICE_RESET: the renderer is made again, and every picture that was on a page
 // comes back, decoded again by the same cache entry, to the same place on its page.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "engine/pictures/texture.h"
 #include "engine/pictures/texture_cache.h"
 #include "engine/scene/sprite.h"
+#include "recorded_input.h"
 #include "render_fixture.h"
 
 using namespace engine;
 
 namespace {
-
-struct NoInput : PlatformInput {
-    int quits = 0;
-    void touchDown(Vec2) override {}
-    void touchMove(Vec2) override {}
-    void touchUp(Vec2) override {}
-    void touchCancel(Vec2) override {}
-    void backKey() override {}
-    void focusLost() override {}
-    void focusGained() override {}
-    void quit() override { ++quits; }
-};
 
 class RenderDeviceLossTest : public RenderTest {
 protected:
@@ -36,7 +26,7 @@ protected:
         const auto* p = static_cast<const uint8_t*>(frame_->pixels);
         return {p, p + static_cast<size_t>(frame_->pitch) * frame_->h};
     }
-    NoInput input_;
+    RecordedInput input_;
     engine::LogCapture logs_;
 };
 
@@ -58,7 +48,7 @@ TEST_F(RenderDeviceLossTest, EveryPictureComesBackToItsPlaceOnItsPage) {
     const uint64_t lostRenderer = renderer().id();
 
     resetDevice();
-    EXPECT_EQ(input_.quits, 0);
+    EXPECT_EQ(std::count(input_.calls.begin(), input_.calls.end(), "quit"), 0);
     EXPECT_NE(renderer().id(), lostRenderer);
     EXPECT_FALSE(Renderer::isAlive(lostRenderer));
     for (const Ref<Sprite>& s : sprites)

@@ -9,6 +9,7 @@
 #include "engine/platform/sdl_platform.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "recorded_input.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -53,16 +54,7 @@ void uncoverWindow(Platform& platform) {
     exposed.type = SDL_WINDOWEVENT;
     exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
     SDL_PushEvent(&exposed);
-    struct : PlatformInput {
-        void touchDown(Vec2) override {}
-        void touchMove(Vec2) override {}
-        void touchUp(Vec2) override {}
-        void touchCancel(Vec2) override {}
-        void backKey() override {}
-        void focusLost() override {}
-        void focusGained() override {}
-        void quit() override {}
-    } ignore;
+    RecordedInput ignore;
     platform.pollInput(ignore);
 }
 
