@@ -43,7 +43,10 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=print_stacktrace=1
 if [ "$preset" = tsan ]; then
   # Only reports inside Mesa and the JVM are suppressed (each with its reason in the file).
-  export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan-suppressions.txt second_deadlock_stack=1"
+  # The lock-order detector is off: it fails its own CHECK inside Mesa's locking (whose mutexes
+  # Mesa reuses out of ThreadSanitizer's sight) and ends the run, 2 of 10 whole-game runs here.
+  # Races are still reported; the project's own locks are never held two at a time.
+  export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan-suppressions.txt detect_deadlocks=0"
   # Every engine, game, host and JNI test, the JVM's lifecycle tests, the monkey's and the
   # runner's own scenarios, and the runs that keep the decoding threads busiest: the whole game,
   # the Kids room, back-after-next, the menus and the installed game (12-185 s each on this machine). Left
