@@ -4,7 +4,8 @@
 // error, not a figure. Each frame's quads are recorded as the engine drew them and drawn again
 // by plain SDL, frame by frame, in two ways: one texture per picture and one call per quad, as a
 // program without the engine would; and from the same atlas pages with the engine's own
-// batches, as a program with the engine's atlas would. Both sides pay the same after each
+// batches, as a program with the engine's atlas would. The sides take turns frame by frame, so
+// the machine's load and the driver's state weigh on them alike, and pay the same after each
 // present: the engine's pacer (a fence, two frames in flight) inside the time measured, and a
 // wait for the GPU outside it. Reports the main-thread CPU of each, the ratios (the steady idle
 // room, every frame counted, and the frames the engine drew against the plain loops' drawing of
@@ -118,23 +119,15 @@ SDL_Texture* whiteTexture(SDL_Renderer* sdl, int w, int h, SDL_BlendMode blend) 
     return made;
 }
 
-// The main-thread CPU of each of frames frames drawn by drawOne(i), each ended by waiting for
-// the GPU, then by after(i), outside the time measured: every frame starts with the GPU idle.
-template <typename Draw, typename After>
-std::vector<double> timeFrames(SDL_Renderer* sdl, int frames, Draw drawOne, After after) {
-    std::vector<double> ms;
-    for (int i = 0; i < frames; ++i) {
-        const double before = bench::threadCpuMs();
-        drawOne(i);
-        ms.push_back(bench::threadCpuMs() - before);
-        bench::finishFrame(sdl);
-        after(i);
-    }
-    return ms;
-}
+// The main-thread CPU of one frame drawn by draw(), which is then waited for on the GPU,
+// outside the time measured: every frame starts with the GPU idle.
 template <typename Draw>
-std::vector<double> timeFrames(SDL_Renderer* sdl, int frames, Draw drawOne) {
-    return timeFrames(sdl, frames, drawOne, [](int) {});
+double timeFrame(SDL_Renderer* sdl, Draw draw) {
+    const double before = bench::threadCpuMs();
+    draw();
+    const double ms = bench::threadCpuMs() - before;
+    bench::finishFrame(sdl);
+    return ms;
 }
 
 double sum(const std::vector<double>& values, const std::vector<bool>* only = nullptr) {
@@ -192,91 +185,95 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     bench::FrameQuads recorded;                   // each frame's batches, as the engine drew them
     std::vector<std::vector<PlainQuad>> visible;  // and its visible quads, picture by picture
     std::map<Picture, SDL_Texture*> textures;
-    for (auto _ : state) {
-        // Each frame's quads are recorded as it was drawn, outside the time measured, so the
-        // plain loops draw each frame's own quads.
-        engineMs = timeFrames(
-            sdl, kFrames,
-            [&](int) {
-                const long allocationsBefore = threadAllocations();
-                const long driverBefore = threadDriverAllocations();
-                const long presentsBefore = sdlPlatform->presentedFrames();
-                director.tick(kStep);
-                tickAllocations += threadAllocations() - allocationsBefore;
-                bench::platform()->drawFrame();
-                allocations += threadAllocations() - allocationsBefore;
-                driverAllocations += threadDriverAllocations() - driverBefore;
-                drawn.push_back(sdlPlatform->presentedFrames() != presentsBefore);
-            },
-            [&](int) {
-                collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
-                recorded.record(list);
-                visible.push_back(visibleQuads(list, w, h));
-            });
-        drawCalls = bench::platform()->lastDrawCalls();
-        state.PauseTiming();
-        // One texture per picture, of the picture's size; one texture per page, of the page's.
-        for (const auto& frame : visible) {
-            for (const PlainQuad& q : frame) {
-                if (!q.picture.page) continue;
-                auto& picture = textures[q.picture];
-                if (!picture)
-                    picture =
+    std::vector<std::vector<SDL_Texture*>> quadTextures;  // each visible quad's, looked up before
+    std::vector<SDL_Texture*> pageTextures;  // one per page of the recording, as pages appear
+    // Each of the sides draws frame i in turn, every one from an idle GPU, so the driver's state
+    // (its threads' wake-ups, its caches) and the machine's load change under all of them
+    // alike. Between the sides, outside the time measured: the engine's frame is recorded, and
+    // the plain side's textures are made for the pictures it shows first.
+    auto drawEngineFrame = [&] {
+        const long allocationsBefore = threadAllocations();
+        const long driverBefore = threadDriverAllocations();
+        const long presentsBefore = sdlPlatform->presentedFrames();
+        director.tick(kStep);
+        tickAllocations += threadAllocations() - allocationsBefore;
+        bench::platform()->drawFrame();
+        allocations += threadAllocations() - allocationsBefore;
+        driverAllocations += threadDriverAllocations() - driverBefore;
+        drawn.push_back(sdlPlatform->presentedFrames() != presentsBefore);
+    };
+    auto recordEngineFrame = [&] {
+        collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
+        recorded.record(list);
+        std::vector<PlainQuad>& quads = visible.emplace_back(visibleQuads(list, w, h));
+        std::vector<SDL_Texture*>& looked = quadTextures.emplace_back();
+        for (const PlainQuad& q : quads) {
+            SDL_Texture* picture = nullptr;
+            if (q.picture.page) {
+                SDL_Texture*& made = textures[q.picture];
+                if (!made)
+                    made =
                         whiteTexture(sdl, std::max(1, q.picture.x1 - q.picture.x0),
                                      std::max(1, q.picture.y1 - q.picture.y0), blendOf(q.picture));
+                picture = made;
             }
+            looked.push_back(picture);
         }
-        std::vector<SDL_Texture*> pageTextures;
-        for (const auto& page : recorded.pages)
+        while (pageTextures.size() < recorded.pages.size()) {
+            const auto& page = recorded.pages[pageTextures.size()];
             pageTextures.push_back(whiteTexture(sdl, page.width, page.height, normal));
-        std::vector<std::vector<SDL_Texture*>> quadTextures;  // looked up before the loop
-        for (const auto& frame : visible) {
-            auto& looked = quadTextures.emplace_back();
-            for (const PlainQuad& q : frame)
-                looked.push_back(q.picture.page ? textures[q.picture] : nullptr);
         }
-        state.ResumeTiming();
-        perPictureMs = timeFrames(sdl, kFrames, [&](int i) {
-            const long allocationsBefore = threadAllocations();
-            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-            SDL_RenderClear(sdl);
-            const auto& quads = visible[static_cast<size_t>(i)];
-            for (size_t k = 0; k < quads.size(); ++k) {
-                SDL_Texture* texture = quadTextures[static_cast<size_t>(i)][k];
-                if (!texture) SDL_SetRenderDrawBlendMode(sdl, blendOf(quads[k].picture));
-                SDL_RenderGeometry(sdl, texture, quads[k].corners, 4, quadIndices, 6);
-            }
-            SDL_RenderPresent(sdl);
-            plainPacer.framePresented();
-            plainAllocations += threadAllocations() - allocationsBefore;
-        });
-        samePagesMs = timeFrames(sdl, kFrames, [&](int i) {
-            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-            SDL_RenderClear(sdl);
-            for (const bench::RecordedBatch& batch : recorded.frames[static_cast<size_t>(i)]) {
-                SDL_Texture* texture =
-                    batch.page >= 0 ? pageTextures[static_cast<size_t>(batch.page)] : nullptr;
-                const SDL_BlendMode blend = batch.additive ? additive : normal;
-                if (texture)
-                    SDL_SetTextureBlendMode(texture, blend);
-                else
-                    SDL_SetRenderDrawBlendMode(sdl, blend);
-                SDL_RenderGeometry(sdl, texture, batch.vertices.data(),
-                                   static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                                   static_cast<int>(batch.indices.size()));
-            }
-            SDL_RenderPresent(sdl);
-            plainPacer.framePresented();
-        });
-        // What every frame costs before it draws anything: clearing and presenting.
-        emptyMs = timeFrames(sdl, kFrames, [&](int) {
-            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-            SDL_RenderClear(sdl);
-            SDL_RenderPresent(sdl);
-            plainPacer.framePresented();
-        });
-        for (SDL_Texture* page : pageTextures) SDL_DestroyTexture(page);
+    };
+    auto drawPerPicture = [&](int i) {
+        const long allocationsBefore = threadAllocations();
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        const auto& quads = visible[static_cast<size_t>(i)];
+        for (size_t k = 0; k < quads.size(); ++k) {
+            SDL_Texture* texture = quadTextures[static_cast<size_t>(i)][k];
+            if (!texture) SDL_SetRenderDrawBlendMode(sdl, blendOf(quads[k].picture));
+            SDL_RenderGeometry(sdl, texture, quads[k].corners, 4, quadIndices, 6);
+        }
+        SDL_RenderPresent(sdl);
+        plainPacer.framePresented();
+        plainAllocations += threadAllocations() - allocationsBefore;
+    };
+    auto drawSamePages = [&](int i) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const bench::RecordedBatch& batch : recorded.frames[static_cast<size_t>(i)]) {
+            SDL_Texture* texture =
+                batch.page >= 0 ? pageTextures[static_cast<size_t>(batch.page)] : nullptr;
+            const SDL_BlendMode blend = batch.additive ? additive : normal;
+            if (texture)
+                SDL_SetTextureBlendMode(texture, blend);
+            else
+                SDL_SetRenderDrawBlendMode(sdl, blend);
+            SDL_RenderGeometry(sdl, texture, batch.vertices.data(),
+                               static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                               static_cast<int>(batch.indices.size()));
+        }
+        SDL_RenderPresent(sdl);
+        plainPacer.framePresented();
+    };
+    // What every frame costs before it draws anything: clearing and presenting.
+    auto drawEmpty = [&] {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        SDL_RenderPresent(sdl);
+        plainPacer.framePresented();
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < kFrames; ++i) {
+            engineMs.push_back(timeFrame(sdl, drawEngineFrame));
+            recordEngineFrame();
+            perPictureMs.push_back(timeFrame(sdl, [&] { drawPerPicture(i); }));
+            samePagesMs.push_back(timeFrame(sdl, [&] { drawSamePages(i); }));
+            emptyMs.push_back(timeFrame(sdl, drawEmpty));
+        }
+        drawCalls = bench::platform()->lastDrawCalls();
     }
+    for (SDL_Texture* page : pageTextures) SDL_DestroyTexture(page);
     const double frames = kFrames;
     const double engineAll = sum(engineMs), perPicture = sum(perPictureMs) / frames;
     const double samePages = sum(samePagesMs) / frames;
