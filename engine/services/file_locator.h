@@ -22,7 +22,7 @@ public:
     // A host whose files come after the game starts (a browser's second download) says so until
     // they are in: a file not found meanwhile may still come, so the readers of pictures, sounds
     // and particles leave it to be asked for again instead of reporting it missing, and a scene
-    // that needs them is made once they are in (Director::replaceSceneWithFadeOnceFilesIn).
+    // that needs them is made once they are in (Transition::fadeOnceFilesIn).
     void setArriving(bool arriving);
     bool arriving() const { return arriving_; }
     // Folder for files the game writes, always ending in '/'. Created if missing.

@@ -167,12 +167,11 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
         Director::instance().textures().declare(levelScreenPictures());
         // The title is the first screen a browser can show: the rest of the game's files may
         // still be downloading, and the menu waits for them.
-        Background->runAction(sequence(delayTime(0.5f), callFunc([] {
-                                           Director& director = Director::instance();
-                                           if (!director.acceptsSceneChange()) return;
-                                           director.replaceSceneWithFadeOnceFilesIn(
-                                               &LevelScreen::createScene, 1.0f);
-                                       })));
+        Background->runAction(
+            sequence(delayTime(0.5f), callFunc([] {
+                         Director::instance().changeScene(
+                             {&LevelScreen::createScene, Transition::fadeOnceFilesIn(1.0f)});
+                     })));
         return true;
     }
     if (MoreGamesButton->boundingBox().contains(TouchPoint)) {
