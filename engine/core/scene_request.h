@@ -18,9 +18,15 @@ using SceneMaker = std::function<Ref<Scene>()>;
 
 struct Transition {
     enum class Kind {
-        Cut,              // at the next frame boundary
-        Fade,             // through black over `seconds`, half out and half in
-        FadeOnceFilesIn,  // a fade as above, made and begun once every file is in
+        // At the next frame boundary, the old scene released.
+        Cut,
+        // Through black over `seconds`, half out and half in: the incoming scene starts at
+        // once, the outgoing one keeps running until the fade ends and is then released, and
+        // input is off while it runs.
+        Fade,
+        // A fade as above, once every file is in (at once when they are): the game goes on
+        // meanwhile, and the scene is made at the first frame boundary the files are all in.
+        FadeOnceFilesIn,
     };
     Kind kind = Kind::Cut;
     float seconds = 0;
