@@ -1,15 +1,12 @@
 #include "desktop/title_pictures.h"
 
-namespace desktop {
+#include "game/screens/title_files.h"
 
-namespace {
-// What the title shows first: its background, its name and the play button.
-const char* const kTitlePictures[] = {"MS_background.png", "MS_title.png", "MS_play-button.png"};
-}  // namespace
+namespace desktop {
 
 std::string missingTitlePictures(const engine::FileLocator& files) {
     std::string missing;
-    for (const char* name : kTitlePictures)
+    for (const char* name : title::kOwnPictures)
         if (files.fullPath(name).empty())
             missing += (missing.empty() ? "" : ", ") + std::string(name);
     if (missing.empty()) return {};

@@ -94,6 +94,7 @@ bool launch(SessionOptions& options, std::string& error) {
     game->fixedStep = options.fixedStep;
     game->seed = options.seed ? *options.seed : clockSeed();
     gGame = game.release();
+    if (options.filesStillComing) files.setArriving(true);
     if (options.beforeLaunch && !options.beforeLaunch(error)) return false;
 
     director.random().seed(gGame->seed);
@@ -225,6 +226,12 @@ bool frame() {
 
 void runQueuedJobs() {
     if (gameThread().idleOnGameThread() && gGame && !gGame->ended) pump().runQueuedJobs();
+}
+
+bool filesArrived() {
+    if (!gameThread().idleOnGameThread() || !gGame) return false;
+    engine::Director::instance().files().setArriving(false);
+    return true;
 }
 
 engine::Platform* platform() {

@@ -46,6 +46,9 @@ struct SessionOptions {
     // The game's host calls; null leaves them to the entry hook (the JVM's with jniEnv).
     std::unique_ptr<engine::HostCalls> host;
     void* jniEnv = nullptr;
+    // The host's files are still coming when the game starts (a browser's second download): a
+    // file not found until filesArrived() is not downloaded yet (engine/services/file_locator.h).
+    bool filesStillComing = false;
     // Runs once the platform is open, before the game launches (the desktop runner wraps the
     // sound backend in its sound log here); false, with error set, stops the start.
     std::function<bool(std::string& error)> beforeLaunch;
@@ -64,6 +67,9 @@ bool frame();
 // Between frames on the game's thread: without threads, a few queued jobs. A browser calls it
 // in a task of its own after each animation frame, so the frame is shown before they run.
 void runQueuedJobs();
+// Every file the host was still bringing is in (filesStillComing): on the game's thread,
+// between frames, as runQueuedJobs. False when no game runs to hear it.
+bool filesArrived();
 // The game's thread only, while it runs: the platform (for a host with its own loop), the seed
 // the game was given and the game time its frames have fed it.
 engine::Platform* platform();

@@ -97,11 +97,7 @@ int main(int argc, char** argv) {
         host::HostAnswers{callScaleMyView, callSetRewardedVideoClosed});
     // The rooms' files may still be downloading (web/page/loader.js); the page says when they
     // are in (tidy_web_files_arrived).
-    options.beforeLaunch = [](std::string&) {
-        if (EM_ASM_INT({ return tidyLoader.state.restIn ? 0 : 1; }))
-            engine::Director::instance().files().setArriving(true);
-        return true;
-    };
+    options.filesStillComing = EM_ASM_INT({ return tidyLoader.state.restIn ? 0 : 1; }) != 0;
     std::string error;
     // The game lives as long as the page.
     if (!session::start(std::move(options), error)) return fail(error);

@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include "engine/core/director.h"
 #include "host/host_session.h"
 
 // Called by the page (web/page_support.js) as Module._tidy_web_enter_background() and
@@ -23,8 +22,6 @@ EMSCRIPTEN_KEEPALIVE int tidy_web_enter_foreground() {
 }
 
 EMSCRIPTEN_KEEPALIVE int tidy_web_files_arrived() {
-    if (!session::running()) return 0;
-    engine::Director::instance().files().setArriving(false);
-    return 1;
+    return session::filesArrived() ? 1 : 0;
 }
 }

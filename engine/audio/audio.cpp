@@ -30,12 +30,10 @@ const std::string* Audio::resolve(std::string_view file) {
     }
     if (auto it = paths_.find(file); it != paths_.end()) return &it->second;
     const std::string name(file);
-    std::string path = files_.fullPath(name);
-    if (!path.empty()) return &paths_.emplace(name, std::move(path)).first->second;
-    if (files_.arriving()) {
-        log("Sound \"%s\" is not downloaded yet", name.c_str());
-        return nullptr;
-    }
+    FileLookup found = files_.find(name, FileKind::Sound);
+    if (found.status == FileStatus::Found)
+        return &paths_.emplace(name, std::move(found.path)).first->second;
+    if (found.status == FileStatus::NotDownloadedYet) return nullptr;  // not remembered
     if (reported_.insert(name).second)
         log("Cannot play sound \"%s\": file not found", name.c_str());
     return nullptr;

@@ -17,7 +17,7 @@ Director::Director() : host_(std::make_unique<NoHost>()) {}
 
 void Director::releaseAll() {
     pending_.reset();
-    waitingMaker_ = nullptr;
+    waiting_ = {};
     if (outgoing_) {
         Ref<Scene> s = std::move(outgoing_);
         s->onExit();
@@ -56,40 +56,31 @@ void Director::runWithScene(Scene* scene) {
     if (running_) running_->onEnter();
 }
 
-void Director::replaceScene(Scene* scene) {
-    request(scene, 0);
-}
-
-void Director::replaceSceneWithFade(Scene* scene, float seconds) {
-    request(scene, seconds);
-}
-
-void Director::replaceSceneWithFadeOnceFilesIn(SceneMaker make, float seconds) {
-    if (!files_.arriving()) {
-        replaceSceneWithFade(make().get(), seconds);
-        return;
+bool Director::changeScene(SceneRequest request) {
+    if (requestComesFromOutgoingScene()) return false;
+    if (request.transition.kind == Transition::Kind::FadeOnceFilesIn && files_.arriving()) {
+        pending_.reset();
+        waiting_ = std::move(request);
+        return true;
     }
-    if (!acceptsSceneChange()) return;
-    pending_.reset();
-    waitingMaker_ = make;
-    waitingFade_ = seconds;
+    Ref<Scene> scene = request.make();
+    if (!scene) return false;
+    take(std::move(scene), request.transition.seconds);
+    return true;
 }
 
-void Director::request(Scene* scene, float fade) {
-    Ref<Scene> keep(scene);  // a dropped request still releases a scene made for it
-    if (!acceptsSceneChange()) return;
-    waitingMaker_ = nullptr;
-    pending_ = std::move(keep);
+void Director::take(Ref<Scene> scene, float fade) {
+    waiting_ = {};
+    pending_ = std::move(scene);
     pendingFade_ = fade;
 }
 
 // At a frame boundary, so the scene is made as it would have been in the request's frame.
 void Director::makeWaitingScene() {
-    if (!waitingMaker_ || files_.arriving()) return;
-    const SceneMaker make = waitingMaker_;
-    const float fade = waitingFade_;
-    waitingMaker_ = nullptr;
-    request(make().get(), fade);
+    if (!waiting_.make || files_.arriving()) return;
+    SceneRequest request = std::move(waiting_);
+    waiting_ = {};
+    if (Ref<Scene> scene = request.make()) take(std::move(scene), request.transition.seconds);
 }
 
 // Scene changes come from input (off during a fade) or from an action or timer of some node;

@@ -7,6 +7,7 @@
 #include "engine/actions/action_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_request.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/view.h"
 #include "engine/events/event_dispatcher.h"
@@ -30,26 +31,15 @@ public:
 
     // --- scenes ---
     void runWithScene(Scene* scene);
-    // Takes effect at the next frame boundary; safe from any callback. The last request wins,
-    // but a scene on its way out (a fade away from it has begun) can no longer ask: a request
-    // from one of its actions or timers is dropped, so a back key pressed during a button's
-    // delay is not undone when the delay ends.
-    void replaceScene(Scene* scene);
-    // The incoming scene starts at once; the outgoing one keeps running until the fade ends and
-    // is then released. Input is off while the fade runs.
-    void replaceSceneWithFade(Scene* scene, float seconds);
-    // For a scene that needs files which may still be arriving (FileLocator::arriving): made by
-    // `make` and faded to as above once every file is in, at once when they are. The game goes
-    // on meanwhile; a later request of either kind replaces the waiting one.
-    using SceneMaker = Ref<Scene> (*)();
-    void replaceSceneWithFadeOnceFilesIn(SceneMaker make, float seconds);
-    // A scene asked for that way is waiting for its files (a host may show that it waits).
-    bool waitingForFiles() const { return waitingMaker_ != nullptr; }
-    // Whether a request made now would be taken (it is not, from a scene on its way out). Build
-    // the next scene, and change what goes with it, only when it would: a scene built for a
-    // dropped request has already done what its building does (log lines, host calls, draws of
-    // the random source), and state set beside it would stay behind.
-    bool acceptsSceneChange() const { return !requestComesFromOutgoingScene(); }
+    // The one way to change scenes. A taken request's maker is called at once (or, waiting for
+    // files, at the first frame boundary they are all in) and its scene comes in at the next
+    // frame boundary; the last taken request wins, a waiting one included. A request is not
+    // taken, and its maker never called, when it comes from a scene on its way out (an action
+    // or timer of the scene a fade leaves), so a back key pressed during a button's delay is not
+    // undone when the delay ends. Safe from any callback. Returns whether it was taken.
+    bool changeScene(SceneRequest request);
+    // A request is waiting for its files (a host may show that it waits).
+    bool waitingForFiles() const { return waiting_.make != nullptr; }
     // The scene the game works with (during a fade, the incoming one).
     Scene* runningScene() const { return running_.get(); }
     bool isFading() const { return outgoing_ || fadeDuration_ > 0; }
@@ -107,7 +97,7 @@ private:
     Director();
     // First, so it goes last: every service below cancels its own jobs as it goes.
     JobPool jobs_;
-    void request(Scene* scene, float fade);
+    void take(Ref<Scene> scene, float fade);
     bool requestComesFromOutgoingScene() const;
     void makeWaitingScene();
     void applyPendingScene();
@@ -115,8 +105,7 @@ private:
     void releaseAll();
 
     float pendingFade_ = 0;
-    SceneMaker waitingMaker_ = nullptr;  // a request waiting for the files
-    float waitingFade_ = 0;
+    SceneRequest waiting_;  // a request waiting for the files
     float fadeDuration_ = 0;
     double fadeElapsed_ = 0;
     bool paused_ = false;

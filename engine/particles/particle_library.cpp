@@ -8,11 +8,10 @@ namespace engine {
 
 const ParticleConfig* ParticleLibrary::get(const std::string& file) {
     if (auto it = cache_.find(file); it != cache_.end()) return it->second ? &*it->second : nullptr;
-    const std::string path = files_.fullPath(file);
-    if (path.empty() && files_.arriving()) {
-        log("Particles \"%s\" are not downloaded yet", file.c_str());
+    const FileLookup found = files_.find(file, FileKind::Particles);
+    if (found.status == FileStatus::NotDownloadedYet)
         return nullptr;  // not remembered: asked for again once they are in
-    }
+    const std::string& path = found.path;
     std::optional<ParticleConfig>& slot = cache_[file];
     std::string error = "file not found";
     PlistDict dict;

@@ -73,11 +73,8 @@ void TextureCache::setLargestPicture(int side) {
 }
 
 void TextureCache::start(Entry& e, bool urgent) {
-    if (files_.arriving() && files_.fullPath(e.name).empty()) {
-        // Still on its way: left to be asked for again once it is in.
-        log("Picture \"%s\" is not downloaded yet", e.name.c_str());
-        return;
-    }
+    // Still on its way: left to be asked for again once it is in.
+    if (files_.notDownloadedYet(e.name, FileKind::Picture)) return;
     // The decodes read a copy of the folders: the game's thread may change its own meanwhile.
     if (!folders_ || folders_->revision() != files_.revision())
         folders_ = std::make_shared<const FileLocator>(files_);

@@ -1,5 +1,6 @@
 #include "engine/services/file_locator.h"
 
+#include "engine/core/log.h"
 #include "engine/services/file_kinds.h"
 
 namespace engine {
@@ -17,6 +18,19 @@ std::string FileLocator::fullPath(const std::string& name) const {
         if (isRegularFile(p)) return p;
     }
     return {};
+}
+
+FileLookup FileLocator::find(const std::string& name, FileKind kind) const {
+    std::string path = fullPath(name);
+    if (!path.empty()) return {FileStatus::Found, std::move(path)};
+    if (!arriving_) return {FileStatus::Missing, {}};
+    static constexpr const char* kLines[] = {
+        "Picture \"%s\" is not downloaded yet",
+        "Sound \"%s\" is not downloaded yet",
+        "Particles \"%s\" are not downloaded yet",
+    };
+    log(kLines[static_cast<int>(kind)], name.c_str());
+    return {FileStatus::NotDownloadedYet, {}};
 }
 
 void FileLocator::setArriving(bool arriving) {

@@ -5,6 +5,7 @@
 #include "engine/core/view.h"
 #include "game/app/globals.h"
 #include "game/screens/main_screen.h"
+#include "game/screens/title_files.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ bool GameApplication::onLaunched() {
     Audio& audio = director.audio();
     audio.setBackgroundMusicVolume(1.0f);
     audio.setEffectsVolume(1.0f);
-    audio.playBackgroundMusic("background1.mp3", true);
+    audio.playBackgroundMusic(title::kLaunchMusic, true);
 
     settings.setFloat("AdScaleRatio", 1.0f);
     settings.flushAfterThisFrame();  // with the first-launch defaults, in one write

@@ -18,6 +18,10 @@ void TapButton();  // "TapButton.mp3"
 // A one-shot effect that overlaps freely and cannot be stopped.
 void playSound(std::string_view file);
 // Every effect the game plays, read ahead at a screen's build so no frame of play reads one.
+inline constexpr const char* kEffectSounds[] = {
+    "TapItem.mp3",   "TapButton.mp3", "TitleTap.mp3",       "ViewDone.mp3",        "Sparkle_2.mp3",
+    "Sparkle_3.mp3", "Sparkle_4.mp3", "sparkle.mp3",        "put in dust bin.mp3", "tree tap.mp3",
+    "soap rub.mp3",  "perfume.mp3",   "rock pieces put.mp3"};
 void preloadSounds();
 // The voice sound: stops the current one (SFX) and starts `file` in its place.
 void playSFX(std::string_view file);

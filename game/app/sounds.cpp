@@ -10,12 +10,7 @@ unsigned playOnce(std::string_view file) {
 }  // namespace
 
 void preloadSounds() {
-    static constexpr const char* kEffects[] = {
-        "TapItem.mp3",         "TapButton.mp3", "TitleTap.mp3",  "ViewDone.mp3",
-        "Sparkle_2.mp3",       "Sparkle_3.mp3", "Sparkle_4.mp3", "sparkle.mp3",
-        "put in dust bin.mp3", "tree tap.mp3",  "soap rub.mp3",  "perfume.mp3",
-        "rock pieces put.mp3"};
-    for (const char* file : kEffects) engine::Director::instance().audio().preloadEffect(file);
+    for (const char* file : kEffectSounds) engine::Director::instance().audio().preloadEffect(file);
 }
 
 void TapItem() {

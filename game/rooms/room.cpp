@@ -132,7 +132,7 @@ void Room::onKeyReleased(engine::KeyCode key) {
     if (key != engine::KeyCode::Back) return;
     if (Background->numberOfRunningActions() > 0) return;
     Background->runAction(delayTime(kBackKeyCooldown));
-    Director::instance().replaceSceneWithFade(LevelScreen::createScene(), 0.5f);
+    Director::instance().changeScene({&LevelScreen::createScene, Transition::fade(0.5f)});
 }
 
 void Room::updateTouchLocation(const engine::Touch& touch) {
@@ -146,10 +146,8 @@ void Room::tapHeadUpButtons() {
         MenuButton->numberOfRunningActions() == 0) {
         TapButton();
         MenuButton->runAction(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.0f), callFunc([] {
-                                           Director& director = Director::instance();
-                                           if (!director.acceptsSceneChange()) return;
-                                           director.replaceSceneWithFade(LevelScreen::createScene(),
-                                                                         1.0f);
+                                           Director::instance().changeScene(
+                                               {&LevelScreen::createScene, Transition::fade(1.0f)});
                                        })));
         return;
     }
@@ -163,14 +161,11 @@ void Room::tapHeadUpButtons() {
         TapButton();
         BridgeClass::ShowFullScreenAd();
         const int next = content_.nextLevel;
-        NextButton->runAction(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.0f), callFunc([next] {
-                                           Director& director = Director::instance();
-                                           if (!director.acceptsSceneChange())
-                                               return;  // the room is leaving
-                                           if (engine::Ref<engine::Scene> scene =
-                                                   createRoomScene(next))
-                                               director.replaceSceneWithFade(scene.get(), 1.0f);
-                                       })));
+        NextButton->runAction(
+            sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.0f), callFunc([next] {
+                         Director::instance().changeScene(
+                             {[next] { return createRoomScene(next); }, Transition::fade(1.0f)});
+                     })));
     }
 }
 

@@ -95,7 +95,7 @@ bool LevelScreen::onTouchBegan(const Touch& touch) {
     if (HomeButton->boundingBox().contains(TouchPoint)) {
         TapButton();
         TapEffect(HomeButton);
-        Director::instance().replaceSceneWithFade(MainScreen::createScene(), 1.0f);
+        Director::instance().changeScene({&MainScreen::createScene, Transition::fade(1.0f)});
     }
     // Every level is tested, so where two boxes overlap the higher level wins.
     for (int i = 0; i < kLevels; ++i) {
@@ -113,21 +113,23 @@ bool LevelScreen::onTouchBegan(const Touch& touch) {
 }
 
 // The chosen level becomes the game's only together with its room: when this screen is already
-// on its way out (a tap in the frame another fade began), nothing changes.
+// on its way out (a tap in the frame another fade began), the director does not take the
+// request and nothing changes.
 void LevelScreen::redirectToChosenLevel() {
-    if (!Director::instance().acceptsSceneChange()) return;
-    whichLevel = ChosenLevel;
-    LevelRedirect();
+    const int chosen = ChosenLevel;
+    Director::instance().changeScene({[chosen] {
+                                          whichLevel = chosen;
+                                          return LevelRedirect();
+                                      },
+                                      Transition::fade(1.0f)});
 }
 
-void LevelScreen::LevelRedirect() {
-    Director& director = Director::instance();
-    director.audio().stopAllEffects();
-    if (Ref<Scene> room = createRoomScene(whichLevel))
-        director.replaceSceneWithFade(room.get(), 1.0f);
+Ref<Scene> LevelScreen::LevelRedirect() {
+    Director::instance().audio().stopAllEffects();
+    return createRoomScene(whichLevel);
 }
 
 void LevelScreen::onKeyReleased(KeyCode key) {
     if (key == KeyCode::Back)
-        Director::instance().replaceSceneWithFade(MainScreen::createScene(), 0.5f);
+        Director::instance().changeScene({&MainScreen::createScene, Transition::fade(0.5f)});
 }

@@ -17,8 +17,8 @@ public:
     static engine::Ref<engine::Scene> createScene();
 
     bool init();
-    // Opens the room chosen in whichLevel.
-    void LevelRedirect();
+    // Makes the room chosen in whichLevel, the level screen's sounds stopped.
+    static engine::Ref<engine::Scene> LevelRedirect();
     // Half a second after a tile's tap: sets whichLevel to the tapped level and opens its room,
     // unless the screen is already fading out.
     void redirectToChosenLevel();

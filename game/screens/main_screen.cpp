@@ -12,6 +12,7 @@
 #include "game/bridge/bridge_class.h"
 #include "game/screens/level_screen.h"
 #include "game/screens/screen_pictures.h"
+#include "game/screens/title_files.h"
 #include "game/screens/touch_gate.h"
 
 using namespace engine;
@@ -60,18 +61,18 @@ bool MainScreen::init() {
     AddBlackPartAtBottom(this);
     BridgeClass::RequestFullScreenAd();
 
-    Background = createSprite(this, "MS_background.png", centre, 0, 1, 1);
+    Background = createSprite(this, title::kBackground, centre, 0, 1, 1);
 
     Audio& audio = director.audio();
     audio.stopBackgroundMusic();
-    audio.playBackgroundMusic("MainScreen.mp3", true);
+    audio.playBackgroundMusic(title::kMusic, true);
 
     Ref<ParticleSystem> sky = ParticleSystem::create("SkyParticle.plist");
     sky->setPosition(centre);
     addChild(sky.get(), 5);
     sky->setDuration(ParticleSystem::kDurationInfinite);
 
-    Title = createSprite(this, "MS_title.png", {centre.x, 1590}, 1, 1, 1);
+    Title = createSprite(this, title::kName, {centre.x, 1590}, 1, 1, 1);
     Title->runAction(moveBy(1.0f, {0, -1000}));
     const float restBeforeJump = randomBetween(2, 4);
     const float jumpDuration = randomBetween(2, 4);
@@ -132,7 +133,7 @@ void MainScreen::addDecoration() {
 }
 
 void MainScreen::addPlayButton() {
-    PlayButton = createSprite(this, "MS_play-button.png", {60, 1190 + TallOffset}, 0, 1, 1);
+    PlayButton = createSprite(this, title::kPlayButton, {60, 1190 + TallOffset}, 0, 1, 1);
     PlayButton->setAnchor({0.5f, 1});
     PlayButton->runAction(easeElasticOut(jumpTo(0.8f, {511, 348}, 50, 1), 0.8f));
     const Size size = PlayButton->contentSize();
@@ -167,12 +168,11 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
         Director::instance().textures().declare(levelScreenPictures());
         // The title is the first screen a browser can show: the rest of the game's files may
         // still be downloading, and the menu waits for them.
-        Background->runAction(sequence(delayTime(0.5f), callFunc([] {
-                                           Director& director = Director::instance();
-                                           if (!director.acceptsSceneChange()) return;
-                                           director.replaceSceneWithFadeOnceFilesIn(
-                                               &LevelScreen::createScene, 1.0f);
-                                       })));
+        Background->runAction(
+            sequence(delayTime(0.5f), callFunc([] {
+                         Director::instance().changeScene(
+                             {&LevelScreen::createScene, Transition::fadeOnceFilesIn(1.0f)});
+                     })));
         return true;
     }
     if (MoreGamesButton->boundingBox().contains(TouchPoint)) {

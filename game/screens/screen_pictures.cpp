@@ -8,13 +8,14 @@
 #include "game/app/globals.h"
 #include "game/app/shared_helpers.h"
 #include "game/screens/main_screen.h"
+#include "game/screens/title_files.h"
 
 namespace {
 
 // In the order the title asks for them; a test keeps this list and the title's in step.
-const char* const kFixed[] = {"MS_background.png", "MS_title.png"};
+const char* const kFixed[] = {title::kBackground, title::kName};
 const char* const kTools[] = {"B_PanelItem3.png", "B_PanelItem4.png", "B_PanelItem5.png"};
-const char* const kButtons[] = {"MS_play-button.png", "MS_rays.png", "more-appss.png", "share.png"};
+const char* const kButtons[] = {title::kPlayButton, "MS_rays.png", "more-appss.png", "share.png"};
 // The sky and the bubbles; the firework of a tap on the title; the sparkles and the shower,
 // made with every screen.
 const char* const kParticles[] = {"SkyParticle.plist", "SoapBubble.plist",
@@ -53,6 +54,17 @@ std::vector<std::string> titlePictures() {
     addParticlePictures(names, kParticles, std::size(kParticles));
     // The sound button's other picture, which a tap swaps to.
     names.push_back(Music == 1 ? "Sound-OFF.png" : "Sound-On.png");
+    return names;
+}
+
+std::vector<std::string> titleFiles() {
+    std::vector<std::string> names = titlePictures();  // both sound buttons among them
+    names.insert(names.end(), std::begin(kParticles), std::end(kParticles));
+    names.push_back(title::kLaunchMusic);
+    names.push_back(title::kMusic);
+    names.insert(names.end(), std::begin(kEffectSounds), std::end(kEffectSounds));
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

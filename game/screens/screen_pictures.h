@@ -13,5 +13,8 @@ void addParticlePictures(std::vector<std::string>& names, const char* const* fil
 // Every picture the title may show: both sound buttons and its particles' (read from their
 // settings files) included.
 std::vector<std::string> titlePictures();
+// Every file the title reads from the game's launch to its first taps (its pictures, particle
+// files and sounds, and the launch's music), sorted: the browser's first download.
+std::vector<std::string> titleFiles();
 // Every picture of the level screen, its particles' included. Made on the first call and kept.
 const std::vector<std::string>& levelScreenPictures();

@@ -1,6 +1,7 @@
 #include "engine/core/director.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/actions/actions.h"
@@ -25,7 +26,7 @@ TEST_F(DirectorTest, ReplaceTakesEffectAtTheNextFrameBoundary) {
     int a = 0, b = 0;
     director().runWithScene(countingScene(a));
     Ref<Scene> next = countingScene(b);
-    director().replaceScene(next);
+    changeTo(next);
     EXPECT_NE(director().runningScene(), next.get());
     frames(1);
     EXPECT_EQ(director().runningScene(), next.get());
@@ -46,10 +47,10 @@ TEST_F(DirectorTest, ReplacedSceneIsReleasedWithEverythingInIt) {
         director().events().addListener(l.get(), child.get());
         scene->addChild(child);
     }
-    director().replaceScene(scene);
+    changeTo(scene);
     scene.reset();
     frames(10);
-    director().replaceScene(Scene::create());
+    changeTo(Scene::create());
     frames(1);
     EXPECT_EQ(Node::liveCount(), base);
     EXPECT_EQ(director().actions().size(), 0u);
@@ -60,7 +61,7 @@ TEST_F(DirectorTest, FadeStartsTheIncomingSceneAtOnceAndReleasesTheOutgoingAfter
     int out = 0, in = 0;
     director().runWithScene(countingScene(out));
     Ref<Scene> incoming = countingScene(in);
-    director().replaceSceneWithFade(incoming, 1.0f);
+    changeTo(incoming, Transition::fade(1.0f));
     Scene* outgoing = director().runningScene();
     Ref<Scene> watchOutgoing(outgoing);
     frames(1);
@@ -85,12 +86,12 @@ TEST_F(DirectorTest, FadeStartsTheIncomingSceneAtOnceAndReleasesTheOutgoingAfter
 TEST_F(DirectorTest, ReplaceDuringAFadeIsSafeAndTheLastOneWins) {
     int a = 0, b = 0, c = 0, d = 0;
     director().runWithScene(countingScene(a));
-    director().replaceSceneWithFade(countingScene(b), 1.0f);
+    changeTo(countingScene(b), Transition::fade(1.0f));
     frames(10);
     Ref<Scene> third = countingScene(c);
     Ref<Scene> last = countingScene(d);
-    director().replaceSceneWithFade(third, 0.5f);
-    director().replaceSceneWithFade(last, 0.5f);
+    changeTo(third, Transition::fade(0.5f));
+    changeTo(last, Transition::fade(0.5f));
     advance(1);
     EXPECT_EQ(director().runningScene(), last.get());
     EXPECT_EQ(c, 0);
@@ -110,12 +111,12 @@ TEST_F(DirectorTest, BackKeyDuringAButtonsDelayWins) {
     auto button = Node::create();
     room->addChild(button);
     auto keys = KeyboardListener::create();
-    keys->onKeyReleased = [&](KeyCode) { director().replaceSceneWithFade(level, 0.5f); };
+    keys->onKeyReleased = [&](KeyCode) { changeTo(level, Transition::fade(0.5f)); };
     director().events().addListener(keys.get(), room);
     frames(1);
 
-    button->runAction(sequence(delayTime(0.4f),
-                               callFunc([&] { director().replaceSceneWithFade(nextRoom, 1.0f); })));
+    button->runAction(
+        sequence(delayTime(0.4f), callFunc([&] { changeTo(nextRoom, Transition::fade(1.0f)); })));
     advance(0.1f);
     Driver().keyRelease(KeyCode::Back);
     advance(3);
@@ -153,7 +154,7 @@ protected:
 };
 
 TEST_F(WaitingForFiles, WithEveryFileInTheSceneIsMadeInTheRequestAndFadedTo) {
-    director().replaceSceneWithFadeOnceFilesIn(&makeScene, 1.0f);
+    director().changeScene({&makeScene, Transition::fadeOnceFilesIn(1.0f)});
     EXPECT_EQ(gScenesMade, 1);
     frames(1);
     EXPECT_EQ(director().runningScene(), gLastMade);
@@ -162,7 +163,7 @@ TEST_F(WaitingForFiles, WithEveryFileInTheSceneIsMadeInTheRequestAndFadedTo) {
 
 TEST_F(WaitingForFiles, TheSceneIsMadeAndFadedToInTheFirstFrameOnceTheFilesAreIn) {
     director().files().setArriving(true);
-    director().replaceSceneWithFadeOnceFilesIn(&makeScene, 1.0f);
+    director().changeScene({&makeScene, Transition::fadeOnceFilesIn(1.0f)});
     frames(30);
     EXPECT_EQ(gScenesMade, 0);
     EXPECT_EQ(director().runningScene(), title_);
@@ -184,8 +185,8 @@ TEST_F(WaitingForFiles, ALaterRequestReplacesTheWaitingOneAndTheWaitingOneAnEarl
     director().files().setArriving(true);
     int otherFrames = 0;
     Ref<Scene> other = countingScene(otherFrames);
-    director().replaceSceneWithFadeOnceFilesIn(&makeScene, 1.0f);
-    director().replaceScene(other);
+    director().changeScene({&makeScene, Transition::fadeOnceFilesIn(1.0f)});
+    changeTo(other);
     frames(1);
     director().files().setArriving(false);
     frames(5);
@@ -193,8 +194,8 @@ TEST_F(WaitingForFiles, ALaterRequestReplacesTheWaitingOneAndTheWaitingOneAnEarl
     EXPECT_EQ(gScenesMade, 0);
 
     director().files().setArriving(true);
-    director().replaceScene(countingScene(titleFrames_));
-    director().replaceSceneWithFadeOnceFilesIn(&makeScene, 1.0f);
+    changeTo(countingScene(titleFrames_));
+    director().changeScene({&makeScene, Transition::fadeOnceFilesIn(1.0f)});
     frames(5);
     EXPECT_EQ(director().runningScene(), other.get()) << "the earlier request was taken";
     director().files().setArriving(false);
@@ -224,8 +225,8 @@ void PrintTo(const FadeRequestCase& c, std::ostream* os) {
 class FadeRequest : public DirectorTest, public ::testing::WithParamInterface<FadeRequestCase> {};
 
 // A runs; two asks are made by a node of A ("outgoing") or of B ("incoming"), through an action
-// or a timer, or by no node at all (input, the host). Each ask changes the game's state only when
-// the director says it would take it, and always makes its request; the scene that runs at the
+// or a timer, or by no node at all (input, the host). Each ask changes the game's state in its
+// scene's maker, which the director calls only for a request it takes; the scene that runs at the
 // end and the state must agree, and only the scene on its way out can no longer ask.
 TEST_P(FadeRequest, OnlyTheOutgoingSceneCanNoLongerAskAndItsStateStays) {
     const FadeRequestCase& c = GetParam();
@@ -236,8 +237,11 @@ TEST_P(FadeRequest, OnlyTheOutgoingSceneCanNoLongerAskAndItsStateStays) {
     Ref<Scene> asked = countingScene(third);
     Scene* state = outgoing.get();  // set beside each change the director would take
     auto request = [&](Scene* target, float fade) {
-        if (director().acceptsSceneChange()) state = target;
-        director().replaceSceneWithFade(target, fade);
+        auto make = [&state, target] {
+            state = target;
+            return Ref<Scene>(target);
+        };
+        director().changeScene({make, Transition::fade(fade)});
     };
     std::vector<Ref<Node>> askers;
     std::function<void(const Ask&, Scene*, float)> setUp = [&](const Ask& ask, Scene* target,
@@ -308,13 +312,107 @@ INSTANTIATE_TEST_SUITE_P(
                         false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A request's maker is called only when the director takes the request: at once, or for one
+// waiting for its files, at the first frame they are all in; never for a declined one nor for a
+// waiting one a later request replaced.
+enum class Ends { InB, InC, InD };
+struct MakerCase {
+    const char* name;
+    bool duringFade;  // a fade from A to B has begun when the request is made
+    Asker asker;      // asks 0.1 s after that (a node of A or B), or at once (no node)
+    Transition how;
+    bool filesArriving;
+    bool laterRequest;  // a plain request for D follows, from no node
+    bool taken;
+    int madeBeforeFilesIn;  // maker calls by then (half a second after the request)
+    int madeAtEnd;
+    Ends ends;
+};
+void PrintTo(const MakerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SceneMakers : public DirectorTest, public ::testing::WithParamInterface<MakerCase> {
+protected:
+    void TearDown() override {
+        director().files().setArriving(false);
+        DirectorTest::TearDown();
+    }
+};
+
+TEST_P(SceneMakers, TheMakerIsCalledOnlyForATakenRequest) {
+    const MakerCase& c = GetParam();
+    int a = 0, made = 0;
+    director().runWithScene(countingScene(a));
+    Ref<Scene> sceneA(director().runningScene());
+    Ref<Scene> sceneB = Scene::create();
+    Ref<Scene> sceneC = Scene::create();
+    Ref<Scene> sceneD = Scene::create();
+    if (c.duringFade) {
+        changeTo(sceneB, Transition::fade(1.0f));
+        frames(1);
+        ASSERT_TRUE(director().isFading());
+    }
+    director().files().setArriving(c.filesArriving);
+    std::optional<bool> taken;
+    auto ask = [&] {
+        taken = director().changeScene({[&] {
+                                            ++made;
+                                            return sceneC;
+                                        },
+                                        c.how});
+    };
+    auto node = Node::create();
+    if (c.asker == Asker::NoNode) {
+        ask();
+    } else {
+        const bool ofA = c.asker == Asker::OutgoingAction || c.asker == Asker::OutgoingTimer;
+        (ofA ? sceneA : sceneB)->addChild(node);
+        if (c.asker == Asker::OutgoingAction || c.asker == Asker::IncomingAction)
+            node->runAction(sequence(delayTime(0.1f), callFunc(ask)));
+        else
+            node->scheduleOnce("ask", 0.1f, [&](float) { ask(); });
+        advance(0.1f);
+    }
+    ASSERT_TRUE(taken.has_value()) << "the request was made";
+    EXPECT_EQ(*taken, c.taken);
+    if (c.laterRequest) changeTo(sceneD);
+    advance(0.5f);
+    EXPECT_EQ(made, c.madeBeforeFilesIn);
+    director().files().setArriving(false);
+    advance(2);
+    EXPECT_EQ(made, c.madeAtEnd);
+    const Scene* ends[] = {sceneB.get(), sceneC.get(), sceneD.get()};
+    EXPECT_EQ(director().runningScene(), ends[static_cast<int>(c.ends)]);
+    EXPECT_FALSE(director().waitingForFiles());
+    EXPECT_FALSE(director().isFading());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SceneMakers,
+    ::testing::Values(
+        MakerCase{"FromTheOutgoingSceneDuringAFade", true, Asker::OutgoingAction,
+                  Transition::fade(0.5f), false, false, false, 0, 0, Ends::InB},
+        MakerCase{"FromTheOutgoingSceneWhileFilesArrive", true, Asker::OutgoingTimer,
+                  Transition::fadeOnceFilesIn(0.5f), true, false, false, 0, 0, Ends::InB},
+        MakerCase{"FromTheIncomingSceneDuringAFade", true, Asker::IncomingAction,
+                  Transition::fade(0.5f), false, false, true, 1, 1, Ends::InC},
+        MakerCase{"WaitingForFiles", false, Asker::NoNode, Transition::fadeOnceFilesIn(1.0f), true,
+                  false, true, 0, 1, Ends::InC},
+        MakerCase{"WaitingWithEveryFileIn", false, Asker::NoNode, Transition::fadeOnceFilesIn(1.0f),
+                  false, false, true, 1, 1, Ends::InC},
+        MakerCase{"ALaterRequestReplacesAWaitingOne", false, Asker::NoNode,
+                  Transition::fadeOnceFilesIn(1.0f), true, true, true, 0, 0, Ends::InD},
+        MakerCase{"ALaterRequestReplacesATakenOne", false, Asker::NoNode, Transition::cut(), false,
+                  true, true, 1, 1, Ends::InD}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DirectorTest, ReplaceFromInsideACallbackIsSafe) {
     int a = 0;
     director().runWithScene(countingScene(a));
     Scene* first = director().runningScene();
-    first->runAction(
-        sequence(delayTime(0.1f), callFunc([this] { director().replaceScene(Scene::create()); })));
-    first->scheduleOnce("again", 0.1f, [this](float) { director().replaceScene(Scene::create()); });
+    first->runAction(sequence(delayTime(0.1f), callFunc([this] { changeTo(Scene::create()); })));
+    first->scheduleOnce("again", 0.1f, [this](float) { changeTo(Scene::create()); });
     advance(0.5f);
     EXPECT_NE(director().runningScene(), first);
 }

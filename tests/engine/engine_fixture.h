@@ -56,4 +56,9 @@ protected:
         }
     }
     void advance(float seconds) { frames(static_cast<int>(std::lround(seconds / kStep))); }
+    // A request for a scene the test made already; whether the director took it.
+    bool changeTo(engine::Ref<engine::Scene> scene,
+                  engine::Transition how = engine::Transition::cut()) {
+        return director().changeScene({[scene] { return scene; }, how});
+    }
 };

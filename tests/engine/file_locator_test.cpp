@@ -6,6 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +55,50 @@ TEST_F(FileLocatorTest, FindsNamesInTheFoldersLatestFirst) {
 
     files.clearSearchPaths();
     EXPECT_EQ(files.fullPath("pic.png"), "");
+}
+
+// While the host says files are still coming, a file not found is not downloaded yet, with one
+// line naming it and what it is; a found one is found as ever, and once every file is in, one
+// not found is missing, silently (its reader says so in its own words).
+TEST_F(FileLocatorTest, AFileNotFoundWhileFilesAreComingIsNotDownloadedYet) {
+    using engine::FileKind;
+    using engine::FileStatus;
+    struct Case {
+        std::string name;
+        FileKind kind;
+        bool arriving;
+        FileStatus expected;
+        const char* line;  // logged, or null for nothing
+    };
+    const Case cases[] = {
+        {"pic.png", FileKind::Picture, true, FileStatus::Found, nullptr},
+        {"pic.png", FileKind::Picture, false, FileStatus::Found, nullptr},
+        {"late.png", FileKind::Picture, true, FileStatus::NotDownloadedYet,
+         "Picture \"late.png\" is not downloaded yet"},
+        {"late.mp3", FileKind::Sound, true, FileStatus::NotDownloadedYet,
+         "Sound \"late.mp3\" is not downloaded yet"},
+        {"late.plist", FileKind::Particles, true, FileStatus::NotDownloadedYet,
+         "Particles \"late.plist\" are not downloaded yet"},
+        {"late.png", FileKind::Picture, false, FileStatus::Missing, nullptr},
+        {"folder.png", FileKind::Picture, false, FileStatus::Missing, nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture logs;
+        files.setArriving(c.arriving);
+        const engine::FileLookup found = files.find(c.name, c.kind);
+        EXPECT_EQ(found.status, c.expected) << c.name;
+        EXPECT_EQ(found.path, files.fullPath(c.name)) << c.name;
+        EXPECT_EQ(files.notDownloadedYet(c.name, c.kind),
+                  c.expected == FileStatus::NotDownloadedYet)
+            << c.name;
+        if (c.line)
+            EXPECT_EQ(logs.lines(), (std::vector<std::string>{c.line, c.line})) << c.name;
+        else
+            EXPECT_TRUE(logs.lines().empty()) << c.name;
+    }
+    files.setArriving(true);
+    files.clearSearchPaths();
+    EXPECT_FALSE(files.arriving()) << "a new set of folders starts with every file in";
 }
 
 TEST_F(FileLocatorTest, WritableFolderIsCreatedAndEndsInASlash) {

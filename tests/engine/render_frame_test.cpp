@@ -93,7 +93,7 @@ TEST_F(RenderFrameTest, FadeIsBlackAtItsMidpointAndHalfWayAtAQuarter) {
     Ref<Scene> next = Scene::create();
     Ref<ColorLayer> green = ColorLayer::create({0, 255, 0}, 255, {1024, 768});
     next->addChild(green.get());
-    director().replaceSceneWithFade(next.get(), 1.0f);
+    changeTo(next, Transition::fade(1.0f));
     advance(0.25f);  // the fade starts on the first of these frames
     drawFrame();
     EXPECT_PRED3(within, at(512, 384), (Rgba{127, 127, 127, 255}), 8) << at(512, 384);

@@ -71,7 +71,7 @@ const Change kChanges[] = {
     {"hidden", [](auto& t) { t.sprite_->setVisible(false); }, 1},
     {"the_fade_begins",
      [](auto& t) {
-         t.director().replaceSceneWithFade(Scene::create().get(), 1.0f);
+         t.director().changeScene({&Scene::create, Transition::fade(1.0f)});
          t.director().tick(0.1f);
      },
      1},

@@ -142,7 +142,9 @@ class LevelRedirectTest : public LevelScreenTest, public ::testing::WithParamInt
 
 TEST_P(LevelRedirectTest, AnyOtherLevelStopsTheSoundsButStaysHere) {
     whichLevel = GetParam();
-    screen_->LevelRedirect();
+    EXPECT_FALSE(
+        director().changeScene({&LevelScreen::LevelRedirect, engine::Transition::fade(1.0f)}))
+        << "no room to change to";
     frames(2);
     EXPECT_EQ(audio().count("stopAll"), 1);
     EXPECT_EQ(runningLayer<LevelScreen>(), screen_);

@@ -71,7 +71,7 @@ TEST_F(RoomPicturesTest, EveryScreenAndRoomDrawsInAtMostEightDrawCalls) {
     for (int level = 1; level <= 7; ++level)
         cases.push_back({"room", [level] { return createRoomScene(level); }});
     for (size_t i = 0; i < cases.size(); ++i) {
-        director().replaceScene(cases[i].make().get());
+        director().changeScene({cases[i].make});
         advance(2.5f);
         renderer_->finishPictures(director().textures());
         drawnFrames(1);
@@ -83,7 +83,7 @@ TEST_F(RoomPicturesTest, EveryScreenAndRoomDrawsInAtMostEightDrawCalls) {
 
 TEST_F(RoomPicturesTest, ARoomOpenedWithoutWarningShowsEveryPictureOnItsFirstFrame) {
     for (int level : {1, 6}) {
-        director().replaceScene(createRoomScene(level).get());
+        director().changeScene({[level] { return createRoomScene(level); }});
         const uint64_t asked = director().frameCount();
         drawnFrames(1);
         ASSERT_TRUE(dynamic_cast<Room*>(scene()->children().front().get()));
@@ -94,14 +94,14 @@ TEST_F(RoomPicturesTest, ARoomOpenedWithoutWarningShowsEveryPictureOnItsFirstFra
 
 TEST_F(RoomPicturesTest, TheGameGoesOnTheSameWhetherOrNotThePicturesWereReady) {
     auto play = [this](bool declared) {
-        director().replaceScene(MainScreen::createScene().get());
+        director().changeScene({&MainScreen::createScene});
         drawnFrames(2);
         logs().clear();
         if (declared) {
             director().textures().declare(roomPictures(6));
             renderer_->finishPictures(director().textures());
         }
-        director().replaceSceneWithFade(createRoomScene(6).get(), 1.0f);
+        director().changeScene({[] { return createRoomScene(6); }, engine::Transition::fade(1.0f)});
         drawnFrames(150);
         return logs().lines();
     };
@@ -118,7 +118,7 @@ TEST_F(RoomPicturesTest, ADeclaredRoomShowsEveryTablePictureOnItsFirstFrame) {
         director().textures().declare(roomPictures(level));
         director().textures().finishDecoding();
         drawnFrames(3);  // uploaded a slice a frame while the previous screen shows
-        director().replaceScene(createRoomScene(level).get());
+        director().changeScene({[level] { return createRoomScene(level); }});
         frames(1);
         Room* room = dynamic_cast<Room*>(scene()->children().front().get());
         ASSERT_TRUE(room);
@@ -138,7 +138,7 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         game().start(data);
         setWindow(768, 1024);
         Music = music;
-        director().replaceScene(MainScreen::createScene().get());
+        director().changeScene({&MainScreen::createScene});
         std::vector<std::string> asked;
         for (const auto& picture : director().textures().newPictures())
             asked.push_back(picture->name());
@@ -149,11 +149,11 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         EXPECT_GT(known.size(), 25u);
 
         // Asked for ahead, they are all the title waits for: it asks for nothing more.
-        director().replaceScene(engine::Scene::create().get());
+        director().changeScene({&engine::Scene::create});
         director().textures().clear();
         director().textures().declare(titlePictures());
         const size_t declared = director().textures().newPictures().size();
-        director().replaceScene(MainScreen::createScene().get());
+        director().changeScene({&MainScreen::createScene});
         EXPECT_EQ(director().textures().newPictures().size(), declared) << "music " << music;
         renderer_->finishPictures(director().textures());
         drawnFrames(1);

@@ -89,13 +89,13 @@ TEST_P(BrokenAsset, EveryScreenStillOpensAndTheLogNamesTheFileOnce) {
     ASSERT_TRUE(game.launchGame());
     game.advance(3);
     Music = 0;  // the title screen with the sound switched off shows the other button picture
-    game.director().replaceScene(MainScreen::createScene());
+    game.director().changeScene({&MainScreen::createScene});
     game.advance(1);
     Music = 1;
-    game.director().replaceScene(LevelScreen::createScene());
+    game.director().changeScene({&LevelScreen::createScene});
     game.advance(2.5f);
     for (int level = 1; level <= 7; ++level) {
-        game.director().replaceScene(createRoomScene(level));
+        game.director().changeScene({[level] { return createRoomScene(level); }});
         game.advance(2.5f);
         engine::Node* room = game.director().runningScene()->children().front().get();
         setParticle(room, {300, 300}, false);
@@ -132,7 +132,7 @@ TEST(CutPicture, IsAnEmptyItemThatIsNeverPicked) {
     game.director().files().addSearchPath((root / "assets").string());
     ASSERT_TRUE(game.launchGame());
     game.advance(1);
-    game.director().replaceScene(createRoomScene(1).get());
+    game.director().changeScene({[] { return createRoomScene(1); }});
     game.advance(2.5f);
     auto* room = dynamic_cast<Room*>(game.director().runningScene()->children().front().get());
     ASSERT_TRUE(room);

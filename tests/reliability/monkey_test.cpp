@@ -96,9 +96,9 @@ TEST_F(InvariantsCatch, ASecondCelebrationInOneRoom) {
 TEST_F(InvariantsCatch, ANodeLeakedBetweenAnyTwoLevelScreens) {
     auto openLevelScreen = [this] {
         // Through a room, as a child goes, so the last level screen is freed first.
-        game.director().replaceScene(KidsRoom::createScene());
+        game.director().changeScene({&KidsRoom::createScene});
         game.frames(2);
-        game.director().replaceScene(LevelScreen::createScene());
+        game.director().changeScene({&LevelScreen::createScene});
         game.advance(2.5f);  // past its quiet start, when it takes input
         return holds();
     };
