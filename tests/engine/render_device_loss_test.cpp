@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/pictures/texture.h"
-#include "engine/pictures/texture_cache.h"
+#include "engine/pictures/picture.h"
+#include "engine/pictures/picture_cache.h"
 #include "engine/scene/sprite.h"
 #include "recorded_input.h"
 #include "render_fixture.h"
@@ -43,8 +43,8 @@ TEST_F(RenderDeviceLossTest, EveryPictureComesBackToItsPlaceOnItsPage) {
     for (const Ref<Sprite>& s : sprites) stage()->addChild(s.get());
     drawFrame();
     const std::vector<uint8_t> before = framePixels();
-    std::vector<TextureRegion> places;
-    for (const Ref<Sprite>& s : sprites) places.push_back(s->texture()->region());
+    std::vector<PagePlace> places;
+    for (const Ref<Sprite>& s : sprites) places.push_back(s->picture()->place());
     const uint64_t lostRenderer = renderer().id();
 
     resetDevice();
@@ -52,17 +52,17 @@ TEST_F(RenderDeviceLossTest, EveryPictureComesBackToItsPlaceOnItsPage) {
     EXPECT_NE(renderer().id(), lostRenderer);
     EXPECT_FALSE(Renderer::isAlive(lostRenderer));
     for (const Ref<Sprite>& s : sprites)
-        EXPECT_EQ(s->texture()->state(), Texture::State::Loading) << s->texture()->name();
+        EXPECT_EQ(s->picture()->state(), Picture::State::Lost) << s->picture()->name();
     EXPECT_EQ(logs_.countContaining("The GPU lost its context: a new renderer, and 2 pictures"), 1);
 
     drawFrame();
     for (size_t i = 0; i < sprites.size(); ++i) {
-        const Texture& t = *sprites[i]->texture();
+        const Picture& t = *sprites[i]->picture();
         EXPECT_TRUE(t.isDrawable()) << t.name();
-        EXPECT_EQ(t.region().x, places[i].x) << t.name();
-        EXPECT_EQ(t.region().y, places[i].y) << t.name();
-        EXPECT_EQ(t.region().width, places[i].width) << t.name();
-        EXPECT_EQ(t.region().height, places[i].height) << t.name();
+        EXPECT_EQ(t.place().x, places[i].x) << t.name();
+        EXPECT_EQ(t.place().y, places[i].y) << t.name();
+        EXPECT_EQ(t.place().width, places[i].width) << t.name();
+        EXPECT_EQ(t.place().height, places[i].height) << t.name();
     }
     EXPECT_TRUE(framePixels() == before) << "the frame after the reset differs";
 }
