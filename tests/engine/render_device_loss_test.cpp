@@ -1,7 +1,9 @@
 // SDL_RENDER_DEVICE_RESET: the renderer is made again, and every picture that was on a page
-// comes back, decoded again by the same cache entry, to the same place on its page.
+// comes back, decoded again by the same cache entry, to the same place on its page; a picture's
+// one state on the way.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/pictures/picture.h"
@@ -29,6 +31,54 @@ protected:
     RecordedInput input_;
     engine::LogCapture logs_;
 };
+
+// One entry per picture holds its one state: each step moves it on, the same picture throughout,
+// and a missing one fails once and stays failed (a lost context does not bring it back).
+TEST_F(RenderDeviceLossTest, APictureGoesFromDeclaredToItsPageAndBackAfterALostContext) {
+    using State = Picture::State;
+    writePicture(folder_ / "walk.png", 30, 20, [](int x, int) { return Rgba{x * 8, 0, 0, 255}; });
+    PictureCache& cache = director().textures();
+    const std::vector<std::string> later = {"walk.png", "gone.png"};
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        State walk, gone;
+        bool placed;  // whether walk.png has its place on a page
+    };
+    const Step steps[] = {
+        {"made ahead for a screen that may follow", [&] { cache.declare({}, {&later}); },
+         State::Declared, State::Declared, false},
+        {"declared", [&] { cache.declare(later); }, State::Decoding, State::Decoding, false},
+        {"its decode handed over", [&] { cache.finishDecoding(); }, State::Decoded, State::Failed,
+         false},
+        {"sent to its page", [&] { renderer().finishPictures(cache); }, State::OnPage,
+         State::Failed, true},
+        {"the GPU lost its context", [&] { resetDevice(); }, State::Lost, State::Failed, true},
+        {"decoded again", [&] { cache.finishDecoding(); }, State::Decoded, State::Failed, true},
+        {"back on its page", [&] { renderer().finishPictures(cache); }, State::OnPage,
+         State::Failed, true},
+    };
+    const Picture* walk = nullptr;
+    PagePlace place;
+    for (const Step& step : steps) {
+        step.run();
+        const Picture* now = cache.find("walk.png");
+        ASSERT_TRUE(now && cache.find("gone.png")) << step.what;
+        if (!walk) walk = now;
+        EXPECT_EQ(now, walk) << step.what << ": the same picture";
+        EXPECT_EQ(now->state(), step.walk) << step.what;
+        EXPECT_EQ(cache.find("gone.png")->state(), step.gone) << step.what;
+        EXPECT_EQ(now->hasPlace(), step.placed) << step.what;
+        if (step.placed && place.width == 0) place = now->place();
+        if (step.placed) {
+            EXPECT_EQ(now->place().x, place.x) << step.what;
+            EXPECT_EQ(now->place().y, place.y) << step.what;
+        }
+    }
+    EXPECT_FALSE(cache.get("gone.png")) << "a failed picture gives none";
+    EXPECT_EQ(logs_.countContaining("Cannot load picture \"gone.png\""), 1);
+    EXPECT_EQ(logs_.countContaining("and 1 pictures decoded again"), 1);
+}
 
 TEST_F(RenderDeviceLossTest, EveryPictureComesBackToItsPlaceOnItsPage) {
     writePicture(folder_ / "stripes.png", 48, 36, [](int x, int y) {
