@@ -14,6 +14,15 @@
 
 using namespace engine;
 
+namespace engine {
+// States by name in failure messages.
+void PrintTo(Picture::State state, std::ostream* out) {
+    static const char* const kNames[] = {"Own",    "Declared", "Decoding", "Decoded",
+                                         "OnPage", "Lost",     "Failed"};
+    *out << kNames[static_cast<int>(state)];
+}
+}  // namespace engine
+
 namespace {
 
 class RenderDeviceLossTest : public RenderTest {
