@@ -16,7 +16,7 @@ void buildTree(int count) {
     Director& director = Director::instance();
     director.reset();
     auto scene = Scene::create();
-    auto texture = makeRef<Texture>("bench", 64, 64, nullptr);
+    auto texture = makeRef<Picture>("bench", 64, 64, nullptr);
     for (int i = 0; i < count; ++i) {
         auto sprite = makeRef<Sprite>(texture);
         sprite->setPosition(static_cast<float>(i % 1024), static_cast<float>(i % 768));

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/draw_list.h"
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 
 namespace bench {
 
@@ -31,13 +31,13 @@ using RecordedFrame = std::vector<RecordedBatch>;
 
 struct FrameQuads {
     struct Page {
-        const engine::Texture* texture;
+        const engine::Picture* texture;
         int width, height;
     };
     std::vector<Page> pages;
     std::vector<RecordedFrame> frames;
 
-    int pageOf(const engine::Texture* texture) {
+    int pageOf(const engine::Picture* texture) {
         if (!texture) return -1;
         for (size_t i = 0; i < pages.size(); ++i)
             if (pages[i].texture == texture) return static_cast<int>(i);
@@ -53,7 +53,7 @@ struct FrameQuads {
         for (const engine::DrawBatch& batch : list.batches()) {
             if (batch.indexCount == 0) continue;
             RecordedBatch& out = frame.emplace_back();
-            out.page = pageOf(batch.texture);
+            out.page = pageOf(batch.picture);
             out.additive = batch.blend == engine::BlendMode::Additive;
             int lowest = indices[static_cast<size_t>(batch.firstIndex)], highest = lowest;
             for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {

@@ -20,7 +20,7 @@ namespace {
 using namespace engine;
 
 // A 64-pixel soft dot, premultiplied like the texture cache makes them.
-Ref<Texture> softDot() {
+Ref<Picture> softDot() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -29,14 +29,14 @@ Ref<Texture> softDot() {
             auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
             p[0] = p[1] = p[2] = p[3] = a;
         }
-    return makeRef<Texture>("dot", 64, 64, s);
+    return makeRef<Picture>("dot", 64, 64, s);
 }
 
 void BM_EngineFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Director& director = Director::instance();
     auto scene = Scene::create();
-    Ref<Texture> dot = softDot();
+    Ref<Picture> dot = softDot();
     for (int i = 0; i < count; ++i) {
         auto sprite = makeRef<Sprite>(dot);
         sprite->setPosition(static_cast<float>(i * 37 % 1024), static_cast<float>(i * 53 % 768));
@@ -64,7 +64,7 @@ void BM_EngineFrame(benchmark::State& state) {
 void BM_PlainSdlFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     SDL_Renderer* r = Renderer::current()->sdl();
-    Ref<Texture> dot = softDot();
+    Ref<Picture> dot = softDot();
     SDL_Texture* texture =
         SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
     SDL_UpdateTexture(texture, nullptr, dot->pixels()->pixels, dot->pixels()->pitch);

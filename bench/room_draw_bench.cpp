@@ -47,11 +47,11 @@ constexpr int kFrames = 10 * 60;       // 10 s of steady idle play, several hint
 
 // A picture as plain SDL would hold it: its own texture. Pictures share pages in the
 // engine, so one is told by its page and its rectangle there, in texels.
-struct Picture {
-    const Texture* page;
+struct PlainPicture {
+    const engine::Picture* page;
     int x0, y0, x1, y1;
     bool additive;
-    bool operator<(const Picture& o) const {
+    bool operator<(const PlainPicture& o) const {
         return std::tie(page, x0, y0, x1, y1, additive) <
                std::tie(o.page, o.x0, o.y0, o.x1, o.y1, o.additive);
     }
@@ -60,7 +60,7 @@ struct Picture {
 // The visible quads of a frame in window pixels, each with the picture it shows: corners for a
 // texture of the picture alone, onPage for the engine's page (the engine's own vertices).
 struct PlainQuad {
-    Picture picture;
+    PlainPicture picture;
     SDL_Vertex corners[4];
     SDL_Vertex onPage[4];
 };
@@ -73,7 +73,7 @@ std::vector<PlainQuad> visibleQuads(const DrawList& list, int w, int h) {
     for (const DrawBatch& batch : list.batches()) {
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
             const int base = indices[static_cast<size_t>(i)];
-            PlainQuad q{{batch.texture, 0, 0, 0, 0, batch.blend == BlendMode::Additive}, {}, {}};
+            PlainQuad q{{batch.picture, 0, 0, 0, 0, batch.blend == BlendMode::Additive}, {}, {}};
             float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, alpha = 0;
             float minU = 1e9f, maxU = -1e9f, minV = 1e9f, maxV = -1e9f;
             for (int k = 0; k < 4; ++k) {
@@ -91,9 +91,9 @@ std::vector<PlainQuad> visibleQuads(const DrawList& list, int w, int h) {
             const bool offCanvas = maxX < 0 || minX > static_cast<float>(w) || maxY < 0 ||
                                    minY > static_cast<float>(h);
             if (alpha == 0 || offCanvas || maxX <= minX || maxY <= minY) continue;
-            if (batch.texture) {
-                const float tw = static_cast<float>(batch.texture->width()),
-                            th = static_cast<float>(batch.texture->height());
+            if (batch.picture) {
+                const float tw = static_cast<float>(batch.picture->width()),
+                            th = static_cast<float>(batch.picture->height());
                 q.picture.x0 = static_cast<int>(std::lround(minU * tw));
                 q.picture.x1 = static_cast<int>(std::lround(maxU * tw));
                 q.picture.y0 = static_cast<int>(std::lround(minV * th));
@@ -160,7 +160,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     DrawList list;
     collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
     for (const DrawBatch& batch : list.batches()) {
-        if (batch.texture && !batch.texture->isDrawable()) {
+        if (batch.picture && !batch.picture->isDrawable()) {
             state.SkipWithError("a picture of the room is not on its page");
             return;
         }
@@ -171,7 +171,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     }
     const SDL_BlendMode normal = bench::premultipliedBlend();
     const SDL_BlendMode additive = bench::additiveBlend();
-    auto blendOf = [&](const Picture& p) { return p.additive ? additive : normal; };
+    auto blendOf = [&](const PlainPicture& p) { return p.additive ? additive : normal; };
     const int quadIndices[6] = {0, 1, 2, 2, 1, 3};
 
     // The plain loops pace as the engine does after each present: a fence per frame, waiting
@@ -184,7 +184,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     int drawCalls = 0;
     bench::FrameQuads recorded;                   // each frame's batches, as the engine drew them
     std::vector<std::vector<PlainQuad>> visible;  // and its visible quads, picture by picture
-    std::map<Picture, SDL_Texture*> textures;
+    std::map<PlainPicture, SDL_Texture*> textures;
     std::vector<std::vector<SDL_Texture*>> quadTextures;  // each visible quad's, looked up before
     std::vector<SDL_Texture*> pageTextures;  // one per page of the recording, as pages appear
     // Each of the sides draws frame i in turn, every one from an idle GPU, so the driver's state

@@ -12,7 +12,7 @@
 #include "engine/core/view.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/particles/particle_library.h"
-#include "engine/pictures/texture_cache.h"
+#include "engine/pictures/picture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/services/file_locator.h"
 #include "engine/services/host_calls.h"
@@ -85,7 +85,7 @@ public:
     ActionManager& actions() { return actions_; }
     EventDispatcher& events() { return events_; }
     FileLocator& files() { return files_; }
-    TextureCache& textures() { return textures_; }
+    PictureCache& textures() { return textures_; }
     ParticleLibrary& particles() { return particles_; }
     Audio& audio() { return audio_; }
     SettingsStore& settings() { return settings_; }
@@ -120,7 +120,7 @@ private:
     ActionManager actions_;
     EventDispatcher events_;
     FileLocator files_;
-    TextureCache textures_{files_, jobs_};
+    PictureCache textures_{files_, jobs_};
     ParticleLibrary particles_{files_};
     Audio audio_{files_};
     SettingsStore settings_;

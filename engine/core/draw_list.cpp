@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/node.h"
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ bool DrawList::drawsAs(const DrawList& other) const {
         return false;
     for (size_t i = 0; i < batches_.size(); ++i) {
         const DrawBatch &a = batches_[i], &b = other.batches_[i];
-        if (a.texture != b.texture || a.blend != b.blend || a.firstIndex != b.firstIndex ||
+        if (a.picture != b.picture || a.blend != b.blend || a.firstIndex != b.firstIndex ||
             a.indexCount != b.indexCount)
             return false;
     }
@@ -66,7 +66,7 @@ bool covers(const Vec2 c[4], bool cull, const Rect& visible) {
 
 }  // namespace
 
-void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vec2 corners[4],
+void DrawList::addQuad(const Picture* picture, BlendMode blend, const Vec2 corners[4],
                        Color4F color, bool flipX) {
     auto byte = [](float v) {
         return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
@@ -76,16 +76,14 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vec2 corne
     if (a == 0 || !covers(corners, cull_, visible_)) return;
     // A picture given its place on a page but not yet all uploaded there is left out: until
     // then its place may still hold what an earlier picture left.
-    if (texture && (texture->state() == Texture::State::Loading ||
-                    texture->state() == Texture::State::Decoded))
-        ++waitingPictures_;
-    if (texture && texture->page() != texture && !texture->isDrawable()) return;
+    if (picture && picture->isOnItsWay()) ++waitingPictures_;
+    if (picture && picture->page() != picture && !picture->isDrawable()) return;
     const uint8_t r = byte(color.r * color.a), g = byte(color.g * color.a),
                   b = byte(color.b * color.a);
     // The picture's own rectangle on its page; batches bind the page.
-    static const TextureRegion kWhole;
-    const TextureRegion& place = texture ? texture->region() : kWhole;
-    if (texture) texture = texture->page();
+    static const PagePlace kWhole;
+    const PagePlace& place = picture ? picture->place() : kWhole;
+    if (picture) picture = picture->page();
     const float u0 = flipX ? place.u1 : place.u0, u1 = flipX ? place.u0 : place.u1;
     // Picture rows run top to bottom, canvas y runs up.
     const float uv[4][2] = {{u0, place.v1}, {u1, place.v1}, {u0, place.v0}, {u1, place.v0}};
@@ -93,10 +91,10 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vec2 corne
     for (int i = 0; i < 4; ++i)
         vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, uv[i][0], uv[i][1]});
     for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + k);
-    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend) {
+    if (!batches_.empty() && batches_.back().picture == picture && batches_.back().blend == blend) {
         batches_.back().indexCount += 6;
     } else {
-        batches_.push_back({texture, blend, static_cast<int>(indices_.size()) - 6, 6});
+        batches_.push_back({picture, blend, static_cast<int>(indices_.size()) - 6, 6});
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Texture;
+class Picture;
 
 // Colours are premultiplied by their alpha.
 enum class BlendMode : uint8_t { Normal, Additive };
@@ -25,7 +25,7 @@ struct DrawVertex {
 };
 
 struct DrawBatch {
-    const Texture* texture;  // the picture's page (or its own texture); null for plain colour
+    const Picture* picture;  // what it binds: the page (or a picture of its own); null for colour
     BlendMode blend;
     int firstIndex;
     int indexCount;
@@ -40,7 +40,7 @@ public:
     // Corners in output space (canvas points unless begin() said otherwise): bottom left,
     // bottom right, top left, top right. A quad of no area or of no opacity is left out, and so
     // is one wholly outside the visible rectangle, when there is one.
-    void addQuad(const Texture* texture, BlendMode blend, const Vec2 corners[4], Color4F color,
+    void addQuad(const Picture* picture, BlendMode blend, const Vec2 corners[4], Color4F color,
                  bool flipX = false);
     // Empties the list; quads then go in canvas points and none is outside.
     void clear();

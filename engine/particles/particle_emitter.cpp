@@ -132,7 +132,7 @@ void ParticleEmitter::move(Particle& p, float dt) const {
     p.rotation += p.deltaRotation * dt;
 }
 
-void ParticleEmitter::draw(DrawList& out, const Texture* texture, const Transform& nodeToCanvas,
+void ParticleEmitter::draw(DrawList& out, const Picture* picture, const Transform& nodeToCanvas,
                            const Transform& anchorToCanvas, Vec2 anchor) const {
     const BlendMode blend = config_.blend;
     for (int i = 0; i < count_; ++i) {
@@ -147,7 +147,7 @@ void ParticleEmitter::draw(DrawList& out, const Texture* texture, const Transfor
         const Vec2 corners[4] = {local.apply(Vec2(-h, -h)) + shift,
                                  local.apply(Vec2(h, -h)) + shift, local.apply(Vec2(-h, h)) + shift,
                                  local.apply(Vec2(h, h)) + shift};
-        out.addQuad(texture, blend, corners, p.color);
+        out.addQuad(picture, blend, corners, p.color);
     }
 }
 

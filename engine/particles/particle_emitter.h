@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Texture;
+class Picture;
 
 struct Particle {
     Vec2 pos;     // in the node's space
@@ -42,7 +42,7 @@ public:
     const Particle& particle(int i) const { return pool_[i]; }
 
     // anchorToCanvas maps a move of the anchor to canvas points (its translation is unused).
-    void draw(DrawList& out, const Texture* texture, const Transform& nodeToCanvas,
+    void draw(DrawList& out, const Picture* picture, const Transform& nodeToCanvas,
               const Transform& anchorToCanvas, Vec2 anchor) const;
 
 private:

@@ -10,7 +10,7 @@ namespace engine {
 struct ParticleSystem::Impl {
     bool loaded = false;
     ParticleEmitter emitter;
-    Ref<Texture> texture;
+    Ref<Picture> texture;
 };
 
 Ref<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {

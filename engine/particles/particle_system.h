@@ -7,7 +7,7 @@
 
 #include "engine/core/draw_list.h"
 #include "engine/core/node.h"
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 
 namespace engine {
 

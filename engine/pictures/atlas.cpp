@@ -5,10 +5,10 @@
 namespace engine {
 
 Page::Page(int width, int height)
-    : Texture("page", width, height, nullptr), packer_(width, height) {}
+    : Picture("page", width, height, nullptr), packer_(width, height) {}
 
-void Page::regionReleased(const TextureRegion& r) {
-    packer_.release({r.x, r.y, r.width, r.height});
+void Page::placeReleased(const PagePlace& p) {
+    packer_.release({p.x, p.y, p.width, p.height});
 }
 
 PageSize Atlas::pageFor(int w, int h, long long waitingArea) const {

@@ -1,22 +1,23 @@
 // The shared pages pictures are drawn from: a picture is given a place on the first page with
 // room for it, a new page is opened when none has, and a picture too large for a page gets a
-// page of its own size. Pages are textures, so draw batches are keyed by page. A new page is
-// only as large as the pictures waiting for a place need (making a page the largest size costs
-// the GPU driver tens of milliseconds, most of the start-up when it is the first frame's).
+// page of its own size. A page is a picture of pictures, drawn from one GPU texture, so draw
+// batches are keyed by page. A new page is only as large as the pictures waiting for a place
+// need (making a page the largest size costs the GPU driver tens of milliseconds, most of the
+// start-up when it is the first frame's).
 #pragma once
 
 #include <vector>
 
 #include "engine/pictures/page_packer.h"
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 
 namespace engine {
 
-class Page : public Texture {
+class Page : public Picture {
 public:
     Page(int width, int height);
     bool allocate(int w, int h, PackRect& out) { return packer_.allocate(w, h, out); }
-    void regionReleased(const TextureRegion& r) override;
+    void placeReleased(const PagePlace& p) override;
     int pictures() const { return packer_.used(); }
 
 private:

@@ -8,7 +8,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/pictures/texture_cache.h"
+#include "engine/pictures/picture_cache.h"
 #include "engine/platform/gpu_pacer.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/renderer.h"
@@ -34,7 +34,7 @@ void SdlPlatform::remakeRenderer(PlatformInput& input) {
 
 // SDL sends SDL_APP_LOWMEMORY from SDLActivity.onLowMemory (SDL_android.c, nativeLowMemory).
 void SdlPlatform::dropUnneededPictures() {
-    TextureCache& pictures = Director::instance().textures();
+    PictureCache& pictures = Director::instance().textures();
     const size_t before = pictures.size();
     pictures.releaseUnused();
     log("Low memory: let go of %zu pictures no screen needs", before - pictures.size());

@@ -111,8 +111,8 @@ void SdlPlatform::setForeground(bool on, PlatformInput& input) {
 // flight, and to the clock, which holds the frame to the display's rate (or 1/60 s).
 void SdlPlatform::drawFrame() {
     if (!renderer_) return;
-    // The frame after the first one on screen prepares what the first left alone.
-    if (presentedFrames_ > 0 && !renderer_->prepared()) renderer_->prepare();
+    // The frame after the first one on screen warms up what the first left alone.
+    if (presentedFrames_ > 0 && !renderer_->warmedUp()) renderer_->warmUpGpu();
     if (!renderer_->drawChangedFrame()) {
         waitForRefresh();
         presents_.notPresented();

@@ -1,7 +1,7 @@
 // Draws the frame through an SDL_Renderer: the draw list's batches, one SDL_RenderGeometry call
 // each, with premultiplied-alpha blending, then the fade as a black quad over everything.
-// Before drawing, it puts newly decoded pictures on the pages, a slice a frame; it owns their
-// upload queue and every GPU texture (the pages', and those of pictures made on the spot).
+// Before drawing, its page uploader puts newly decoded pictures on the pages, a slice a frame,
+// and gives it the GPU texture of each batch.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +12,6 @@
 #include "engine/core/draw_list.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
-#include "engine/pictures/texture.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -21,8 +20,8 @@ struct SDL_Texture;
 namespace engine {
 
 class Atlas;
-class Texture;
-class TextureCache;
+class PageUploader;
+class PictureCache;
 
 class Renderer {
 public:
@@ -56,17 +55,10 @@ public:
     // Draw calls of the last drawFrame (the fade counts as one).
     int lastDrawCalls() const { return lastDrawCalls_; }
 
-    // Bytes of pixels sent to the pages per frame: a room's pictures arrive over a few
-    // frames instead of stalling one.
-    static constexpr size_t kUploadBytesPerFrame = 4u << 20;
-    // Takes the cache's new pictures into its queue and puts decoded ones on pages, up to budget
-    // bytes (at least one slice). True when a picture was sent, finished or failed: what the
-    // pages show may have changed.
-    bool uploadPictures(TextureCache& cache, size_t budget);
     // Waits for every picture being decoded and puts them all on pages: the first frame, a
-    // screenshot and a render texture show every picture asked for. True as uploadPictures.
-    bool finishPictures(TextureCache& cache);
-    const Atlas& atlas() const { return *atlas_; }
+    // screenshot and a render texture show every picture asked for (PageUploader::finish).
+    bool finishPictures(PictureCache& cache);
+    const Atlas& atlas() const;
     // Frames that had to wait for a picture they show: one declared too late, or not at all.
     int framesThatWaited() const { return framesThatWaited_; }
 
@@ -74,14 +66,14 @@ public:
     // size, which the screens after the first share, and the driver's programs and SDL's
     // command buffers for every way of drawing. The first frame, drawn as soon as it can be,
     // leaves this alone; the platform calls it once that frame is on screen. Pages made after
-    // it are prepared as they are made.
-    void prepare();
-    bool prepared() const { return prepared_; }
+    // it are warmed up as they are made.
+    void warmUpGpu();
+    bool warmedUp() const { return warmedUp_; }
 
     // The GPU lost its context (SDL_RENDER_DEVICE_RESET): SDL's renderer is made again on the
     // same window with the same flags, and each page's texture again, empty; the pages keep
     // their layout, so each picture goes back to its place as the cache decodes it again
-    // (TextureCache::reloadLostPictures), and the next frame waits for them as a first frame
+    // (PictureCache::reloadLostPictures), and the next frame waits for them as a first frame
     // does. False, with nothing left to draw with, when SDL can make no renderer.
     bool remakeDevice();
 
@@ -99,39 +91,18 @@ private:
         uint8_t fade = 0;  // the fade's opacity, 0-255
         bool operator==(const FrameSetting&) const = default;
     };
-    // Uploads what this frame may, collects the scene into list_ and reads the output's size
-    // and the fade; true when a picture arrived.
-    bool prepareFrame(FrameSetting& setting);
+    // Sends this frame's share of pictures to the pages, collects the scene into list_ and
+    // reads the output's size and the fade; true when a picture arrived.
+    bool collectFrame(FrameSetting& setting);
     void collectScene(const FrameSetting& setting);
-    void drawPrepared(const FrameSetting& setting);
+    void drawCollected(const FrameSetting& setting);
     // Draws quads that change no pixel, with texture (or none), in both blend modes by turns:
-    // the GL driver prepares its programs for these states now rather than in the frame that
+    // the GL driver makes its programs for these states now rather than in the frame that
     // first needs them, and SDL's command buffers grow to their size once and for all.
-    void prepareDrawing(SDL_Texture* texture, int calls, size_t quadsPerCall);
+    void drawBlankQuads(SDL_Texture* texture, int calls, size_t quadsPerCall);
     int drawList(const DrawList& list);
     void drawFade(uint8_t opacity, int outputWidth, int outputHeight);
-    SDL_Texture* gpuTexture(const Texture& texture);
     void setBlend(SDL_Texture* texture, BlendMode blend);
-    // A picture on its way to a page: the rows of its framed pixels already sent.
-    struct Upload {
-        Ref<Texture> picture;
-        int rows = 0;
-    };
-    // A GPU texture the renderer made: a page's, or a picture's of its own. It goes when the
-    // renderer is all that holds the picture.
-    struct GpuCopy {
-        Ref<Texture> texture;
-        SDL_Texture* sdl = nullptr;
-    };
-    // Gives a picture its place on a page; false (logged) when no page can hold it.
-    // waitingArea: its pixels and those of the pictures still to be placed after it.
-    bool place(Texture& picture, long long waitingArea);
-    // Sends the next rows of a decoded picture, as many as budget allows (at least one).
-    void uploadSlice(Upload& upload, size_t& budget);
-    // The page's texture; made when `make` is set and there is none yet.
-    SDL_Texture* pageTexture(const Texture& page, bool make = false);
-    SDL_Texture* findGpu(const Texture& texture) const;
-    void releaseUnusedGpu();
 
     SDL_Renderer* sdl_;
     uint64_t id_;
@@ -142,13 +113,9 @@ private:
     bool shownValid_ = false;
     int lastDrawCalls_ = 0;
     int framesThatWaited_ = 0;
-    int maxTexture_ = 0;
-    std::unique_ptr<Atlas> atlas_;
-    std::vector<Upload> uploads_;             // in the order the pictures were asked for
-    std::vector<Ref<Texture>> uploadsTaken_;  // reused: what the cache hands over
-    std::vector<GpuCopy> gpu_;
+    std::unique_ptr<PageUploader> pages_;
     bool drewFirstFrame_ = false;
-    bool prepared_ = false;
+    bool warmedUp_ = false;
 };
 
 }  // namespace engine

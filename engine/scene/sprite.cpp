@@ -8,32 +8,32 @@ Ref<Sprite> Sprite::create(const std::string& file) {
     return makeRef<Sprite>(Director::instance().textures().get(file));
 }
 
-Sprite::Sprite(Ref<Texture> texture) {
+Sprite::Sprite(Ref<Picture> picture) {
     setAnchor({0.5f, 0.5f});
-    setTexture(std::move(texture));
+    setPicture(std::move(picture));
 }
 
-void Sprite::setTexture(const std::string& file) {
-    setTexture(Director::instance().textures().get(file));
+void Sprite::setPicture(const std::string& file) {
+    setPicture(Director::instance().textures().get(file));
 }
 
-void Sprite::setTexture(Ref<Texture> texture) {
-    if (texture_ && texture_->isDrawable() && texture_ != texture)
-        before_ = std::move(texture_);
-    else if (!texture || texture->isDrawable())
+void Sprite::setPicture(Ref<Picture> picture) {
+    if (picture_ && picture_->isDrawable() && picture_ != picture)
+        before_ = std::move(picture_);
+    else if (!picture || picture->isDrawable())
         before_ = nullptr;
-    texture_ = std::move(texture);
-    setContentSize(texture_ ? Size(static_cast<float>(texture_->width()),
-                                   static_cast<float>(texture_->height()))
+    picture_ = std::move(picture);
+    setContentSize(picture_ ? Size(static_cast<float>(picture_->width()),
+                                   static_cast<float>(picture_->height()))
                             : Size());
 }
 
 void Sprite::draw(DrawList& out, const Transform& t) const {
-    if (!texture_ || opacity() == 0) return;
-    const Texture* shown = texture_.get();
+    if (!picture_ || opacity() == 0) return;
+    const Picture* shown = picture_.get();
     Size s = contentSize();
     Vec2 origin;
-    if (before_ && !texture_->isDrawable()) {
+    if (before_ && !picture_->isDrawable()) {
         shown = before_.get();
         const Size old(static_cast<float>(shown->width()), static_cast<float>(shown->height()));
         origin = Vec2(anchor().x * (s.width - old.width), anchor().y * (s.height - old.height));

@@ -5,7 +5,7 @@
 
 #include "engine/core/draw_list.h"
 #include "engine/core/node.h"
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 
 namespace engine {
 
@@ -13,14 +13,14 @@ class Sprite : public Node {
 public:
     // A missing picture gives an empty sprite (size 0, draws nothing); the cache logs it.
     static Ref<Sprite> create(const std::string& file);
-    explicit Sprite(Ref<Texture> texture);
+    explicit Sprite(Ref<Picture> picture);
 
     // Swaps the picture and takes its size. Until the new picture is on its page, the sprite
     // goes on drawing the old one (at the old one's size, about the same anchor point), so that
     // no frame shows it without a picture.
-    void setTexture(const std::string& file);
-    void setTexture(Ref<Texture> texture);
-    const Texture* texture() const { return texture_.get(); }
+    void setPicture(const std::string& file);
+    void setPicture(Ref<Picture> picture);
+    const Picture* picture() const { return picture_.get(); }
     // Mirrors the picture only; the box stays the same.
     bool isFlippedX() const { return flippedX_; }
     void setFlippedX(bool on) { flippedX_ = on; }
@@ -30,8 +30,8 @@ public:
     void draw(DrawList& out, const Transform& nodeToCanvas) const override;
 
 private:
-    Ref<Texture> texture_;
-    mutable Ref<Texture> before_;  // the picture swapped out, while the new one is on its way
+    Ref<Picture> picture_;
+    mutable Ref<Picture> before_;  // the picture swapped out, while the new one is on its way
     bool flippedX_ = false;
     BlendMode blend_ = BlendMode::Normal;
 };

@@ -229,11 +229,11 @@ void MainScreen::toggleSound() {
     TapEffect(SoundButton);
     if (Music == 1) {
         Music = 0;
-        SoundButton->setTexture("Sound-OFF.png");
+        SoundButton->setPicture("Sound-OFF.png");
         setVolumes(0);
     } else {
         Music = 1;
-        SoundButton->setTexture("Sound-On.png");
+        SoundButton->setPicture("Sound-On.png");
         setVolumes(1.0f);
     }
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/director.h"
-#include "engine/pictures/texture_cache.h"
+#include "engine/pictures/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "glue_game.h"
 #include "sdl_android_events.h"
@@ -14,7 +14,7 @@ TEST(AndroidGlueLowMemory, DropsThePicturesNoScreenNeeds) {
     glue::GlueGame game("low_memory");
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(game.seconds(2.5f));
-    engine::TextureCache& pictures = engine::Director::instance().textures();
+    engine::PictureCache& pictures = engine::Director::instance().textures();
     // A picture of a room, asked for and let go again: no screen declared it.
     ASSERT_TRUE(pictures.get("B_bg.png"));
     ASSERT_TRUE(game.frames(1));

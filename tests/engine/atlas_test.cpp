@@ -62,7 +62,7 @@ TEST(Atlas, PicturesShareAPageUntilItIsFullAndAnEmptyPageTooSmallIsRemade) {
     // Emptied, one page is kept; a screen needing more gets one page of its size instead.
     Atlas kept(4096);
     Ref<Page> small = kept.place(100, 100, 4096, at, 100 * 100);
-    small->regionReleased({at.x, at.y, 100, 100});
+    small->placeReleased({at.x, at.y, 100, 100});
     kept.dropEmptyPages();
     ASSERT_EQ(kept.pages().size(), 1u);
     Ref<Page> big = kept.place(100, 100, 4096, at, 1400LL * 1400);
@@ -84,8 +84,8 @@ TEST(Atlas, TheSparePageOfTheLargestSizeIsTheEmptyPageKept) {
     Ref<Page> next = atlas.place(3000, 3000, 4096, at, 3000LL * 3000);
     EXPECT_EQ(next, spare);
     EXPECT_EQ(atlas.pages().size(), 2u);
-    next->regionReleased({at.x, at.y, 3000, 3000});
-    title->regionReleased({titlePlace.x, titlePlace.y, 100, 100});
+    next->placeReleased({at.x, at.y, 3000, 3000});
+    title->placeReleased({titlePlace.x, titlePlace.y, 100, 100});
     atlas.dropEmptyPages();
     ASSERT_EQ(atlas.pages().size(), 1u);
     EXPECT_EQ(atlas.pages()[0], spare) << "the largest empty page stays, the small one goes";

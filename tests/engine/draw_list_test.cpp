@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine_fixture.h"
@@ -29,7 +29,7 @@ class Culling : public EngineTest, public ::testing::WithParamInterface<CullCase
 TEST_P(Culling, LeavesOutOnlyWhatCannotBeSeen) {
     const CullCase& c = GetParam();
     auto scene = Node::create();
-    auto sprite = makeRef<Sprite>(makeRef<Texture>("t", 64, 64, nullptr));
+    auto sprite = makeRef<Sprite>(makeRef<Picture>("t", 64, 64, nullptr));
     sprite->setPosition(c.position);
     sprite->setScale(c.scaleX, c.scaleY);
     sprite->setRotation(c.rotation);
@@ -67,7 +67,7 @@ TEST_F(DrawListTest, ASubtreeScaledToNothingIsSkippedWhole) {
     auto scene = Node::create();
     auto parent = Node::create();
     parent->setScale(0, 0);
-    auto child = makeRef<Sprite>(makeRef<Texture>("t", 64, 64, nullptr));
+    auto child = makeRef<Sprite>(makeRef<Picture>("t", 64, 64, nullptr));
     child->setScale(10);  // scaling up the child does not bring it back
     parent->addChild(child);
     scene->addChild(parent);
@@ -80,18 +80,18 @@ TEST_F(DrawListTest, ASubtreeScaledToNothingIsSkippedWhole) {
 TEST_F(DrawListTest, ColourLayerOfNoOpacityIsLeftOutAndItsChildrenStay) {
     auto scene = Node::create();
     auto layer = ColorLayer::create({255, 0, 0}, 0, kCanvas);
-    layer->addChild(makeRef<Sprite>(makeRef<Texture>("t", 64, 64, nullptr)));
+    layer->addChild(makeRef<Sprite>(makeRef<Picture>("t", 64, 64, nullptr)));
     layer->children()[0]->setPosition(512, 384);
     scene->addChild(layer);
     DrawList list;
     collectDrawList(*scene, list, kCanvas, 1024, 768);
     ASSERT_EQ(list.batches().size(), 1u);
-    EXPECT_NE(list.batches()[0].texture, nullptr) << "only the sprite is drawn";
+    EXPECT_NE(list.batches()[0].picture, nullptr) << "only the sprite is drawn";
 }
 
 TEST_F(DrawListTest, CanvasPointsKeepWhatIsOffTheCanvasAndOutputPixelsAreFlipped) {
     auto scene = Node::create();
-    auto sprite = makeRef<Sprite>(makeRef<Texture>("t", 64, 64, nullptr));
+    auto sprite = makeRef<Sprite>(makeRef<Picture>("t", 64, 64, nullptr));
     sprite->setAnchor({0, 0});
     sprite->setPosition(-100, 0);  // wholly off the canvas
     scene->addChild(sprite);

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryReader, FilesArriving,
     ::testing::Values(Reader{"picture", "particle_star.png",
                              [](const std::string& name) {
-                                 Ref<Texture> t = Director::instance().textures().get(name);
-                                 return t && t->state() == Texture::State::Decoded;
+                                 Ref<Picture> t = Director::instance().textures().get(name);
+                                 return t && t->state() == Picture::State::Decoded;
                              },
                              "Picture \"particle_star.png\" is not downloaded yet"},
                       Reader{"sound", "pop.mp3",

@@ -1,6 +1,6 @@
 #include "engine/core/node.h"
 
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 #include "engine/scene/sprite.h"
 #include "engine_fixture.h"
 
@@ -140,7 +140,7 @@ TEST_F(NodeTest, MissingPictureGivesAnEmptySpriteAndOneLogLine) {
 }
 
 TEST_F(NodeTest, SpriteTakesThePictureSizeAndFlipKeepsTheBox) {
-    auto sprite = makeRef<Sprite>(makeRef<Texture>("t", 64, 32, nullptr));
+    auto sprite = makeRef<Sprite>(makeRef<Picture>("t", 64, 32, nullptr));
     sprite->setPosition({100, 100});
     EXPECT_EQ(sprite->contentSize(), Size(64, 32));
     const Rect before = sprite->boundingBox();
@@ -148,7 +148,7 @@ TEST_F(NodeTest, SpriteTakesThePictureSizeAndFlipKeepsTheBox) {
     const Rect after = sprite->boundingBox();
     EXPECT_EQ(before.origin, after.origin);
     EXPECT_EQ(before.size, after.size);
-    sprite->setTexture(makeRef<Texture>("u", 10, 20, nullptr));
+    sprite->setPicture(makeRef<Picture>("u", 10, 20, nullptr));
     EXPECT_EQ(sprite->contentSize(), Size(10, 20));
 }
 

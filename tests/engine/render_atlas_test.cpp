@@ -2,8 +2,8 @@
 // the same pixels at any scale, angle and flip, no colour from a neighbour on the page, and a
 // picture too large for a page still drawn.
 #include "engine/pictures/atlas.h"
+#include "engine/pictures/picture.h"
 #include "engine/pictures/picture_file.h"
-#include "engine/pictures/texture.h"
 #include "engine/scene/sprite.h"
 #include "render_fixture.h"
 
@@ -55,13 +55,13 @@ TEST_F(RenderAtlasTest, APictureOnAPageDrawsTheSamePixelsAsFromItsOwnTexture) {
         Ref<Sprite> onPage = Sprite::create("gradient.png");
         Ref<Sprite> keepNeighbour = Sprite::create("neighbour.png");  // shares the page
         Frame fromPage = drawOnly(dress(onPage));
-        ASSERT_EQ(onPage->texture()->state(), Texture::State::Placed) << c.name;
-        EXPECT_NE(onPage->texture()->page(), onPage->texture()) << c.name;
+        ASSERT_EQ(onPage->picture()->state(), Picture::State::OnPage) << c.name;
+        EXPECT_NE(onPage->picture()->page(), onPage->picture()) << c.name;
 
         std::string error;
         SDL_Surface* own = decodeFramedPicture((folder_ / "gradient.png").string(), 0, 4096, error);
         ASSERT_TRUE(own) << error;
-        Frame fromOwn = drawOnly(dress(makeRef<Sprite>(makeRef<Texture>("own", 49, 37, own))));
+        Frame fromOwn = drawOnly(dress(makeRef<Sprite>(makeRef<Picture>("own", 49, 37, own))));
 
         int worst = 0, differing = 0;
         for (int y = 0; y < kHeight; ++y)
@@ -86,7 +86,7 @@ TEST_F(RenderAtlasTest, NoColourBleedsInFromANeighbourOnThePage) {
     red->setRotation(10);
     stage()->addChild(red.get());
     drawFrame();
-    ASSERT_EQ(red->texture()->page(), blue->texture()->page()) << "both on one page";
+    ASSERT_EQ(red->picture()->page(), blue->picture()->page()) << "both on one page";
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             ASSERT_EQ(pixelAt(frame_.get(), x, y).b, 0) << x << "," << y;
@@ -101,7 +101,7 @@ TEST_F(RenderAtlasTest, APictureLargerThanAPageIsRefusedFromItsHeader) {
     writePicture(folder_ / "small.png", 4, 4, [](int, int) { return Rgba{0, 0, 255, 255}; });
     Ref<Sprite> big = Sprite::create("wide.png");
     Ref<Sprite> small = Sprite::create("small.png");
-    EXPECT_FALSE(big->texture());
+    EXPECT_FALSE(big->picture());
     EXPECT_EQ(big->contentSize().width, 0) << "as a missing picture";
     small->setPosition({800, 600});
     stage()->addChild(big.get());
@@ -124,7 +124,7 @@ TEST_F(RenderAtlasTest, APictureAskedForLateIsShownInItsFirstFrame) {
     EXPECT_EQ(late->contentSize().width, 32);
     drawFrame();
     EXPECT_PRED2(looksLike, at(200, 200), (Rgba{0, 255, 0, 255}));
-    EXPECT_TRUE(late->texture()->isDrawable());
+    EXPECT_TRUE(late->picture()->isDrawable());
     EXPECT_LE(renderer().framesThatWaited(), waitedBefore + 1);
 }
 
@@ -136,15 +136,15 @@ TEST_F(RenderAtlasTest, ASwappedSpriteShowsItsOldPictureUntilTheNewOneIsOnItsPag
     button->setPosition({300, 300});
     stage()->addChild(button.get());
     drawFrame();
-    ASSERT_TRUE(button->texture()->isDrawable());
-    const Texture* on = button->texture();
-    button->setTexture("off.png");
-    ASSERT_FALSE(button->texture()->isDrawable()) << "decoded, not yet on a page";
+    ASSERT_TRUE(button->picture()->isDrawable());
+    const Picture* on = button->picture();
+    button->setPicture("off.png");
+    ASSERT_FALSE(button->picture()->isDrawable()) << "decoded, not yet on a page";
     DrawList list;
     collectDrawList(*stage(), list, director().canvasSize(), kWidth, kHeight);
     EXPECT_EQ(list.waitingPictures(), 0) << "the sprite still draws a picture";
     ASSERT_EQ(list.batches().size(), 1u);
-    EXPECT_EQ(list.batches()[0].texture, on->page()) << "the old one";
+    EXPECT_EQ(list.batches()[0].picture, on->page()) << "the old one";
     drawFrame();
     EXPECT_PRED2(looksLike, at(300, 300), (Rgba{255, 0, 0, 255})) << "then the new one";
 }

@@ -1,5 +1,5 @@
 // Headless frames probed at chosen pixels: what the player would see.
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "render_fixture.h"
@@ -148,12 +148,12 @@ TEST_F(RenderFrameTest, DrawCallsAreTextureChangesInDrawingOrder) {
         director().files().addSearchPath(folder_.string());
         SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
-        Ref<Texture> own = makeRef<Texture>("own", 8, 8, green);
+        Ref<Picture> own = makeRef<Picture>("own", 8, 8, green);
         for (int i = 0; i < 200; ++i) {
             Sprite* s =
                 addSprite(stage(), {float(i * 5 % 1000), float(i * 3 % 700)}, {255, 255, 255},
                           c.usesOther(i) && c.other ? c.other : "white.png");
-            if (c.usesOther(i) && !c.other) s->setTexture(own);
+            if (c.usesOther(i) && !c.other) s->setPicture(own);
             s->setRotation(float(i));
         }
         drawFrame();

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -67,7 +67,7 @@ const Change kChanges[] = {
          t.sprite_->setColor({255, 254, 255});
      },
      1},
-    {"another_picture_of_its_size", [](auto& t) { t.sprite_->setTexture("other.png"); }, 1},
+    {"another_picture_of_its_size", [](auto& t) { t.sprite_->setPicture("other.png"); }, 1},
     {"hidden", [](auto& t) { t.sprite_->setVisible(false); }, 1},
     {"the_fade_begins",
      [](auto& t) {
@@ -96,9 +96,9 @@ TEST_F(RenderUnchangedFrameTest, APictureArrivingIsPresentedOnceItIsOnItsPage) {
     Ref<Sprite> late = Sprite::create("late.png");
     late->setPosition(600, 300);
     stage()->addChild(late.get());
-    ASSERT_EQ(late->texture()->state(), Texture::State::Decoded);
+    ASSERT_EQ(late->picture()->state(), Picture::State::Decoded);
     EXPECT_EQ(presentsOfNextFrame(), 1) << "the picture went up to its page in that frame";
-    ASSERT_TRUE(late->texture()->isDrawable());
+    ASSERT_TRUE(late->picture()->isDrawable());
     EXPECT_EQ(presentsOfNextFrame(), 0);
 }
 

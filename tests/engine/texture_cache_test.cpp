@@ -1,7 +1,7 @@
-// The texture cache: a picture asked for comes decoded, declared ones decode on the job pool;
+// The picture cache: a picture asked for comes decoded, declared ones decode on the job pool;
 // missing, broken, refused and overridden files as the game has always seen them; pictures
 // nothing uses let go, declared ones kept.
-#include "engine/pictures/texture_cache.h"
+#include "engine/pictures/picture_cache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TextureCacheTest : public EngineTest {
+class PictureCacheTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -30,11 +30,11 @@ protected:
         director().files().addSearchPath(overrides_.string());
     }
     void TearDown() override {
-        cache().setBudget(TextureCache::kDefaultBudget);
+        cache().setBudget(PictureCache::kDefaultBudget);
         EngineTest::TearDown();
         fs::remove_all(assets_);
     }
-    TextureCache& cache() { return director().textures(); }
+    PictureCache& cache() { return director().textures(); }
     // A PNG signature and a header that declares w x h, and nothing after it.
     void writeHeaderOnly(const fs::path& file, uint32_t w, uint32_t h) {
         std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
@@ -69,7 +69,7 @@ protected:
 
 // PNGs that decode to RGB or to a palette are converted; RGBA ones are framed straight away.
 // Every kind gives the same pixels, in the same channel order.
-TEST_F(TextureCacheTest, EveryKindOfPngGivesTheSameFramedPixels) {
+TEST_F(PictureCacheTest, EveryKindOfPngGivesTheSameFramedPixels) {
     const Rgba colours[2] = {{200, 100, 50, 255}, {10, 220, 130, 255}};
     auto save = [&](const char* name, Uint32 format) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, format);
@@ -99,8 +99,8 @@ TEST_F(TextureCacheTest, EveryKindOfPngGivesTheSameFramedPixels) {
     auto same = [](Rgba got, Rgba want) { return within(got, want, 0); };
     for (const auto& [name, format] : kinds) {
         save(name, format);
-        Ref<Texture> t = cache().get(name);
-        ASSERT_TRUE(t && t->state() == Texture::State::Decoded) << name;
+        Ref<Picture> t = cache().get(name);
+        ASSERT_TRUE(t && t->state() == Picture::State::Decoded) << name;
         const int b = t->border();
         for (int x = 0; x < 2; ++x)
             EXPECT_PRED2(same, pixelAt(t->pixels(), b + x, b), colours[x]) << name << " " << x;
@@ -109,16 +109,16 @@ TEST_F(TextureCacheTest, EveryKindOfPngGivesTheSameFramedPixels) {
     EXPECT_TRUE(logs_.lines().empty());
 }
 
-TEST_F(TextureCacheTest, APictureComesDecodedWithItsSizeAndFramedPremultipliedPixels) {
+TEST_F(PictureCacheTest, APictureComesDecodedWithItsSizeAndFramedPremultipliedPixels) {
     // Left column opaque red, the rest half-transparent white.
     writePicture(assets_ / "p.png", 5, 3, [](int x, int) {
         return x == 0 ? Rgba{255, 0, 0, 255} : Rgba{255, 255, 255, 128};
     });
-    Ref<Texture> t = cache().get("p.png");
+    Ref<Picture> t = cache().get("p.png");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->width(), 5);
     EXPECT_EQ(t->height(), 3);
-    ASSERT_EQ(t->state(), Texture::State::Decoded) << "its size is that of its pixels";
+    ASSERT_EQ(t->state(), Picture::State::Decoded) << "its size is that of its pixels";
     EXPECT_FALSE(t->isDrawable()) << "not on a page yet";
     SDL_Surface* framed = t->pixels();
     const int b = t->border();
@@ -139,7 +139,7 @@ TEST_F(TextureCacheTest, APictureComesDecodedWithItsSizeAndFramedPremultipliedPi
 // Every file that cannot give a picture gives what a missing one gives: no texture (an empty
 // sprite, size 0, never picked), one log line naming it, however often it is asked for or
 // declared. A header larger than the largest picture is refused before anything is decoded.
-TEST_F(TextureCacheTest, BadFilesGiveNoTextureAndOneLogLineEach) {
+TEST_F(PictureCacheTest, BadFilesGiveNoTextureAndOneLogLineEach) {
     writePicture(assets_ / "good.png", 40, 30, [](int x, int y) {
         return Rgba{x * 6, y * 8, 255, 255};
     });
@@ -149,7 +149,7 @@ TEST_F(TextureCacheTest, BadFilesGiveNoTextureAndOneLogLineEach) {
     writeBytes(assets_ / "garbage.png", std::string(200, 'x'));
     writeHeaderOnly(assets_ / "huge.png", 60000, 60000);
     writeHeaderOnly(assets_ / "wide.png", 16384, 16384);
-    writePicture(assets_ / "real_wide.png", TextureCache::kLargestPicture + 1, 1, [](int, int) {
+    writePicture(assets_ / "real_wide.png", PictureCache::kLargestPicture + 1, 1, [](int, int) {
         return Rgba{1, 2, 3, 255};
     });
     struct Case {
@@ -183,9 +183,9 @@ TEST_F(TextureCacheTest, BadFilesGiveNoTextureAndOneLogLineEach) {
 // The decoded pictures stay under their budget, each counted from its header with its frame: past
 // it a picture is refused before it is decoded, with one line, and is a missing picture from then
 // on; pictures let go give their share back.
-TEST_F(TextureCacheTest, PicturesPastTheBudgetAreRefusedAsMissingOnes) {
+TEST_F(PictureCacheTest, PicturesPastTheBudgetAreRefusedAsMissingOnes) {
     const std::vector<std::string> names = writeGradients(5);
-    const size_t each = (64 + 2 * TextureCache::kBorder) * (64 + 2 * TextureCache::kBorder) * 4;
+    const size_t each = (64 + 2 * PictureCache::kBorder) * (64 + 2 * PictureCache::kBorder) * 4;
     cache().setBudget(2 * each + each / 2);
     const std::vector<std::string> shows(names.begin(), names.begin() + 3);
     cache().declare(shows);
@@ -212,28 +212,28 @@ TEST_F(TextureCacheTest, PicturesPastTheBudgetAreRefusedAsMissingOnes) {
     cache().declare(next);
     cache().finishDecoding();
     ASSERT_TRUE(cache().get(names[4]));
-    EXPECT_EQ(cache().get(names[4])->state(), Texture::State::Decoded);
+    EXPECT_EQ(cache().get(names[4])->state(), Picture::State::Decoded);
     EXPECT_EQ(cache().decodedBytes(), each);
     EXPECT_EQ(logs_.lines().size(), 2u);
     cache().clear();
     EXPECT_EQ(cache().decodedBytes(), 0u);
 }
 
-TEST_F(TextureCacheTest, AnOverrideFolderWins) {
+TEST_F(PictureCacheTest, AnOverrideFolderWins) {
     writePicture(assets_ / "p.png", 8, 8, [](int, int) { return Rgba{0, 0, 255, 255}; });
     writePicture(overrides_ / "p.png", 3, 2, [](int, int) { return Rgba{0, 255, 0, 255}; });
-    Ref<Texture> t = cache().get("p.png");
+    Ref<Picture> t = cache().get("p.png");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->width(), 3);
     EXPECT_EQ(t->height(), 2);
-    ASSERT_EQ(t->state(), Texture::State::Decoded);
+    ASSERT_EQ(t->state(), Picture::State::Decoded);
     EXPECT_PRED2(looksLike, pixelAt(t->pixels(), t->border(), t->border()), (Rgba{0, 255, 0, 255}));
 }
 
-TEST_F(TextureCacheTest, PicturesNothingUsesAreLetGoExceptTheDeclaredOnes) {
+TEST_F(PictureCacheTest, PicturesNothingUsesAreLetGoExceptTheDeclaredOnes) {
     for (const char* name : {"held.png", "dropped.png", "ahead.png", "later.png"})
         writePicture(assets_ / name, 4, 4, [](int, int) { return Rgba{9, 9, 9, 255}; });
-    Ref<Texture> held = cache().get("held.png");
+    Ref<Picture> held = cache().get("held.png");
     cache().get("dropped.png");
     const std::vector<std::string> shows = {"ahead.png", "missing.png"}, next = {"later.png"};
     cache().declare(shows, {&next});
@@ -241,25 +241,25 @@ TEST_F(TextureCacheTest, PicturesNothingUsesAreLetGoExceptTheDeclaredOnes) {
     EXPECT_EQ(logs_.countContaining("\"missing.png\""), 1) << "a declared missing file";
     cache().releaseUnused();
     EXPECT_EQ(cache().size(), 4u) << "held, ahead, later, missing (remembered); dropped let go";
-    Ref<Texture> ahead = cache().get("ahead.png");
+    Ref<Picture> ahead = cache().get("ahead.png");
     ASSERT_TRUE(ahead);
-    EXPECT_EQ(ahead->state(), Texture::State::Decoded) << "kept, decoded ahead of need";
+    EXPECT_EQ(ahead->state(), Picture::State::Decoded) << "kept, decoded ahead of need";
     EXPECT_EQ(cache().get("held.png").get(), held.get());
-    Ref<Texture> again = cache().get("dropped.png");
+    Ref<Picture> again = cache().get("dropped.png");
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->state(), Texture::State::Decoded) << "let go, so loaded anew";
+    EXPECT_EQ(again->state(), Picture::State::Decoded) << "let go, so loaded anew";
     // A picture of a screen that may follow is made ready, not decoded, until it is declared.
     EXPECT_EQ(director().jobs().pending(&cache()), 0u);
     EXPECT_FALSE(cache().isLoading());
     cache().declare(next);
     EXPECT_EQ(logs_.countContaining("\"later.png\""), 0);
     cache().finishDecoding();
-    EXPECT_EQ(cache().get("later.png")->state(), Texture::State::Decoded);
+    EXPECT_EQ(cache().get("later.png")->state(), Picture::State::Decoded);
 }
 
 // Declared pictures are decoded on the engine's job pool and arrive at a frame: the game's
 // thread only hands them over.
-TEST_F(TextureCacheTest, DeclaredPicturesDecodeOnTheJobPoolAndArriveAtAFrame) {
+TEST_F(PictureCacheTest, DeclaredPicturesDecodeOnTheJobPoolAndArriveAtAFrame) {
     const std::vector<std::string> names = writeGradients(12);
     cache().declare(names);
     director().jobs().waitUntilIdle(&cache());
@@ -267,17 +267,17 @@ TEST_F(TextureCacheTest, DeclaredPicturesDecodeOnTheJobPoolAndArriveAtAFrame) {
     frames(1);
     EXPECT_FALSE(cache().isLoading());
     for (const std::string& name : names) {
-        Ref<Texture> t = cache().get(name);
+        Ref<Picture> t = cache().get(name);
         ASSERT_TRUE(t) << name;
-        EXPECT_EQ(t->state(), Texture::State::Decoded) << name;
+        EXPECT_EQ(t->state(), Picture::State::Decoded) << name;
     }
-    EXPECT_EQ(cache().newPictures().size(), names.size()) << "in the order declared, for pages";
-    EXPECT_EQ(cache().newPictures().front()->name(), names.front());
+    EXPECT_EQ(cache().waitingForPages().size(), names.size()) << "in the order declared, for pages";
+    EXPECT_EQ(cache().waitingForPages().front()->name(), names.front());
 }
 
 // Without threads (a browser build without them) the game's thread decodes a few declared
 // pictures each frame, and asking for one decodes it there and then.
-TEST_F(TextureCacheTest, WithoutThreadsAFewDeclaredPicturesDecodeEachFrame) {
+TEST_F(PictureCacheTest, WithoutThreadsAFewDeclaredPicturesDecodeEachFrame) {
     SerialJobs serial;
     std::vector<std::string> names;
     for (int i = 0; i < 6; ++i) {
@@ -287,19 +287,19 @@ TEST_F(TextureCacheTest, WithoutThreadsAFewDeclaredPicturesDecodeEachFrame) {
     cache().declare(names);
     auto decoded = [this] {
         int n = 0;
-        for (const auto& t : cache().newPictures()) n += t->state() == Texture::State::Decoded;
+        for (const auto& t : cache().waitingForPages()) n += t->state() == Picture::State::Decoded;
         return n;
     };
     EXPECT_EQ(decoded(), 0) << "nothing runs until a frame";
     frames(1);
     EXPECT_EQ(decoded(), 3) << "three jobs a frame";
-    EXPECT_EQ(cache().get(names.back())->state(), Texture::State::Decoded) << "asked for: now";
+    EXPECT_EQ(cache().get(names.back())->state(), Picture::State::Decoded) << "asked for: now";
     EXPECT_EQ(decoded(), 4);
     frames(1);
     EXPECT_EQ(decoded(), 6);
 }
 
-TEST_F(TextureCacheTest, ResetForgetsPicturesStillBeingDecoded) {
+TEST_F(PictureCacheTest, ResetForgetsPicturesStillBeingDecoded) {
     const std::vector<std::string> names = writeGradients(20);
     cache().declare(names);
     director().reset();

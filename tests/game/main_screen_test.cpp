@@ -28,7 +28,7 @@ protected:
         }
         return n;
     }
-    std::string soundPicture() const { return screen_->SoundButton->texture()->name(); }
+    std::string soundPicture() const { return screen_->SoundButton->picture()->name(); }
 
     RecordingHost* host_ = nullptr;
     MainScreen* screen_ = nullptr;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 #include "engine/scene/sprite.h"
 #include "game/rooms/room_pictures.h"
 #include "game/rooms/rooms.h"
@@ -21,14 +21,14 @@
 namespace {
 
 using engine::Node;
+using engine::Picture;
 using engine::Sprite;
-using engine::Texture;
 
 // Pictures of the scene's sprites that cannot be drawn yet.
 int picturesNotDrawable(const Node& node) {
     int n = 0;
-    if (auto* s = dynamic_cast<const Sprite*>(&node); s && s->texture())
-        n += !s->texture()->isDrawable();
+    if (auto* s = dynamic_cast<const Sprite*>(&node); s && s->picture())
+        n += !s->picture()->isDrawable();
     for (const auto& child : node.children()) n += picturesNotDrawable(*child);
     return n;
 }
@@ -122,9 +122,9 @@ TEST_F(RoomPicturesTest, ADeclaredRoomShowsEveryTablePictureOnItsFirstFrame) {
         frames(1);
         Room* room = dynamic_cast<Room*>(scene()->children().front().get());
         ASSERT_TRUE(room);
-        EXPECT_TRUE(room->Background->texture()->isDrawable()) << level;
-        for (const auto& item : room->DustbinItem) EXPECT_TRUE(item->texture()->isDrawable());
-        for (const auto& item : room->FixItem) EXPECT_TRUE(item->texture()->isDrawable());
+        EXPECT_TRUE(room->Background->picture()->isDrawable()) << level;
+        for (const auto& item : room->DustbinItem) EXPECT_TRUE(item->picture()->isDrawable());
+        for (const auto& item : room->FixItem) EXPECT_TRUE(item->picture()->isDrawable());
     }
     EXPECT_TRUE(roomPictures(0).empty());
     EXPECT_TRUE(roomPictures(8).empty());
@@ -140,7 +140,7 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         Music = music;
         director().changeScene({&MainScreen::createScene});
         std::vector<std::string> asked;
-        for (const auto& picture : director().textures().newPictures())
+        for (const auto& picture : director().textures().waitingForPages())
             asked.push_back(picture->name());
         std::vector<std::string> known = titlePictures();
         std::sort(asked.begin(), asked.end());
@@ -152,9 +152,9 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         director().changeScene({&engine::Scene::create});
         director().textures().clear();
         director().textures().declare(titlePictures());
-        const size_t declared = director().textures().newPictures().size();
+        const size_t declared = director().textures().waitingForPages().size();
         director().changeScene({&MainScreen::createScene});
-        EXPECT_EQ(director().textures().newPictures().size(), declared) << "music " << music;
+        EXPECT_EQ(director().textures().waitingForPages().size(), declared) << "music " << music;
         renderer_->finishPictures(director().textures());
         drawnFrames(1);
         EXPECT_EQ(picturesNotDrawable(*scene()), 0) << "music " << music;

@@ -137,7 +137,7 @@ TEST(CutPicture, IsAnEmptyItemThatIsNeverPicked) {
     auto* room = dynamic_cast<Room*>(game.director().runningScene()->children().front().get());
     ASSERT_TRUE(room);
     engine::Sprite* cut = room->DustbinItem[0];
-    EXPECT_FALSE(cut->texture());
+    EXPECT_FALSE(cut->picture());
     EXPECT_EQ(cut->contentSize().width, 0);
     EXPECT_EQ(cut->contentSize().height, 0);
     EXPECT_FALSE(cut->boundingBox().contains(cut->position()));

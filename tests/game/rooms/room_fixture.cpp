@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/pictures/texture.h"
+#include "engine/pictures/picture.h"
 #include "game/app/globals.h"
 
 using engine::Rect;
@@ -68,7 +68,7 @@ void RoomFixture::provideStandIns() {
         if (!files.fullPath(name).empty()) continue;
         const engine::Size s = standInSize(name);
         director().textures().add(
-            name, engine::makeRef<engine::Texture>(name, static_cast<int>(s.width),
+            name, engine::makeRef<engine::Picture>(name, static_cast<int>(s.width),
                                                    static_cast<int>(s.height), nullptr));
     }
     // The recording backend never decodes a sound; it only needs a file to be found.
