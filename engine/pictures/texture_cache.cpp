@@ -91,6 +91,7 @@ void TextureCache::start(Entry& e, bool urgent) {
     e.step = Entry::Step::Decoding;
     if (e.asked == 0) e.asked = ++asked_;
     newPictures_.push_back(e.texture);  // its place on a page follows the order of the requests
+    setUpPictureDecoding();
     jobs_.submit(decodeJob(&Entry::decode, &e, this), urgent);
 }
 
