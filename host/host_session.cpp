@@ -8,7 +8,7 @@
 #include "engine/platform/first_finger.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/services/file_kinds.h"
-#include "host/game_thread.h"
+#include "host/game_call_gate.h"
 #include "host/native_entry.h"
 
 namespace session {
@@ -31,9 +31,9 @@ struct Game {
 Game* gGame = nullptr;
 
 // Never destroyed: another thread may still call in while the process ends.
-host::GameThread& gameThread() {
-    static host::GameThread* gate = new host::GameThread;
-    return *gate;
+host::GameCallGate& callGate() {
+    static host::GameCallGate* const kept = new host::GameCallGate;
+    return *kept;
 }
 
 engine::FramePump& pump() {
@@ -171,7 +171,7 @@ void run(const HeldCall& call) {
 }
 
 void offer(const HeldCall& call) {
-    if (gameThread().offer(call)) run(call);
+    if (callGate().offer(call)) run(call);
 }
 
 void input(HeldCall::Kind kind, int finger = 0, engine::Vec2 at = {}) {
@@ -189,34 +189,34 @@ uint64_t clockSeed() {
 }
 
 bool start(SessionOptions options, std::string& error) {
-    if (gameThread().startNeedsStop()) stop();
-    if (!gameThread().enterStart(error)) return false;
+    if (callGate().startNeedsStop()) stop();
+    if (!callGate().enterStart(error)) return false;
     const bool launched = launch(options, error);
     if (!launched) shutDown();  // whatever opened closes again
-    gameThread().finishStart(launched);
+    callGate().finishStart(launched);
     return launched;
 }
 
 void stop() {
-    if (!gameThread().enterStop()) return;
+    if (!callGate().enterStop()) return;
     shutDown();
-    gameThread().finishStop();
+    callGate().finishStop();
 }
 
 bool running() {
-    return gameThread().running();
+    return callGate().running();
 }
 
 bool frame() {
-    host::GameThread::HeldCalls held;
+    host::GameCallGate::HeldCalls held;
     size_t count = 0;
     bool stopNow = false;
-    if (!gameThread().enterFrame(held, count, stopNow)) return false;
+    if (!callGate().enterFrame(held, count, stopNow)) return false;
     if (!stopNow && !gGame->ended) {
         for (size_t i = 0; i < count; ++i) run(held[i]);
         gGame->ended = pump().runFrame() == engine::FramePump::Frame::Ended;
     }
-    stopNow = gameThread().leaveFrame() || stopNow;
+    stopNow = callGate().leaveFrame() || stopNow;
     if (stopNow) {
         stop();
         return false;
@@ -225,11 +225,11 @@ bool frame() {
 }
 
 void runQueuedJobs() {
-    if (gameThread().idleOnGameThread() && gGame && !gGame->ended) pump().runQueuedJobs();
+    if (callGate().idleOnGameThread() && gGame && !gGame->ended) pump().runQueuedJobs();
 }
 
 bool filesArrived() {
-    if (!gameThread().idleOnGameThread() || !gGame) return false;
+    if (!callGate().idleOnGameThread() || !gGame) return false;
     engine::Director::instance().files().setArriving(false);
     return true;
 }

@@ -3,7 +3,7 @@
 // host calls, the entry hook, the launch, and the one shutdown order. Hosts keep only what is
 // theirs: their options, their loop, their scripts and recording, their own answers.
 //
-// Safe from any thread, in any order (see game_thread.h): the thread that starts the game is
+// Safe from any thread, in any order (see game_call_gate.h): the thread that starts the game is
 // the game's; input and the host's answers from other threads are held for its next frame; a
 // stop from another thread is done by the game's next frame; a frame or a start from another
 // thread while a game runs is refused with one log line.

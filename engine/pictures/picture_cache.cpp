@@ -90,6 +90,7 @@ void PictureCache::start(Entry& e, bool urgent) {
     if (e.asked == 0) e.asked = ++asked_;
     // Its place on a page follows the order of the requests.
     waitingForPages_.push_back(e.picture.get());
+    setUpPictureDecoding();
     jobs_.submit(decodeJob(&Entry::decode, &e, this), urgent);
 }
 

@@ -105,6 +105,11 @@ uint32_t bigEndian(const unsigned char* p) {
 
 }  // namespace
 
+void setUpPictureDecoding() {
+    static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
+    (void)ready;
+}
+
 bool readPngSize(const std::string& path, int& width, int& height) {
     // Signature, then the IHDR chunk: length, type, width, height.
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

@@ -9,6 +9,12 @@ struct SDL_Surface;
 
 namespace engine {
 
+// SDL_image sets its PNG decoder up on first use, without a lock, so two threads decoding their
+// first pictures at once would both set it up. Called before the first picture is queued for
+// decoding, on the thread that queues it; the first call does the work, later ones (from any
+// thread) wait for it and do nothing.
+void setUpPictureDecoding();
+
 // False when the file is not a PNG with a readable header.
 bool readPngSize(const std::string& path, int& width, int& height);
 

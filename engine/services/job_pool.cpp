@@ -1,7 +1,6 @@
 #include "engine/services/job_pool.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -39,10 +38,9 @@ void JobPool::startThreads() {
     // The caller holds the lock.
     if (!workers_.empty() || threadCount_ == 0) return;
     underWay_.reserve(static_cast<size_t>(threadCount_) + 4);
-    // SDL finds its CPU features and SDL_image sets up its decoders on first use, without a
-    // lock; both happen here, once, before any worker can race the game's thread for them.
+    // SDL finds its CPU features on first use, without a lock: here, once, before any worker
+    // can race the game's thread for them.
     settleSdlCpuFeatures();
-    IMG_Init(IMG_INIT_PNG);
     for (int i = 0; i < threadCount_; ++i) workers_.emplace_back([this] { work(); });
 }
 

@@ -14,7 +14,7 @@
 // With no threads (a browser build without them, or tests that ask for it) the pool is serial:
 // jobs wait in the queue until the game's thread runs them, a few a frame in runSerial() or all
 // of an owner's in the waits. Threads start with the first job; before the first one starts,
-// SDL's CPU features and SDL_image's PNG decoder are set up once, here.
+// SDL's CPU features are found once, here (the pictures set up their decoder themselves).
 //
 // Stopping: each owner cancels its own jobs before it goes; stop() then runs what is still
 // queued (closing the sound device, say) and joins the threads. The host session calls it in

@@ -24,29 +24,13 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "recorded_input.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 768;
-
-struct Touches : PlatformInput {
-    std::vector<std::string> calls;
-    void note(const char* what, Vec2 view) {
-        const Vec2 c = Director::instance().viewToCanvas(view);
-        calls.push_back(std::string(what) + " " + std::to_string(int(c.x)) + "," +
-                        std::to_string(int(c.y)));
-    }
-    void touchDown(Vec2 v) override { note("down", v); }
-    void touchMove(Vec2 v) override { note("move", v); }
-    void touchUp(Vec2 v) override { note("up", v); }
-    void touchCancel(Vec2 v) override { note("cancel", v); }
-    void backKey() override { calls.push_back("back"); }
-    void focusLost() override {}
-    void focusGained() override {}
-    void quit() override { calls.push_back("quit"); }
-};
 
 struct Pixel {
     int r, g, b;
@@ -232,7 +216,8 @@ protected:
     }
 
     static inline std::unique_ptr<Platform> platform_;
-    Touches input_;
+    // Touches as the game sees them; the focus changes a window manager may cause are no input.
+    RecordedInput input_{RecordedInput::Points::Canvas, RecordedInput::Focus::Ignored};
     std::vector<uint8_t> screen_, readBack_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine_fixture.h"
+#include "headless_window.h"
 
 struct Rgba {
     int r, g, b, a;
@@ -56,12 +57,7 @@ protected:
 
     static void SetUpTestSuite() {
         std::string error;
-        engine::PlatformOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.headless = true;
-        options.sound = false;
-        platform_ = engine::Platform::open(options, error);
+        platform_ = openHeadlessWindow(kWidth, kHeight, error);
         ASSERT_TRUE(platform_) << error;
         folder_ =
             std::filesystem::temp_directory_path() / ("tidy_render_" + std::to_string(::getpid()));

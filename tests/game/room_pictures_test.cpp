@@ -16,7 +16,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/screen_pictures.h"
 #include "game_test_support.h"
-#include "shared_renderer.h"
+#include "headless_window.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ class RoomPicturesTest : public ShellHarness {
 protected:
     void SetUp() override {
         std::string error;
-        renderer_ = sharedRenderer(error);
+        // Portrait: the tall layout squeezes the layer vertically.
+        renderer_ = sharedHeadlessRenderer(768, 1024, error);
         ShellHarness::SetUp();
         if (!renderer_) GTEST_SKIP() << "no renderer: " << error;
         engine::Renderer::setCurrent(renderer_);

@@ -10,7 +10,7 @@
 #include "engine/render/renderer.h"
 #include "game/screens/main_screen.h"
 #include "game_test_support.h"
-#include "shared_renderer.h"
+#include "headless_window.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class ShareTest : public ShellHarness {
 protected:
     void SetUp() override {
         std::string error;
-        engine::Renderer* renderer = sharedRenderer(error);
+        engine::Renderer* renderer = sharedHeadlessRenderer(768, 1024, error);
         ShellHarness::SetUp();  // after the window, so the recording audio is the harness's
         if (!renderer) GTEST_SKIP() << "no renderer for the share picture: " << error;
         engine::Renderer::setCurrent(renderer);

@@ -1,21 +1,21 @@
-#include "host/game_thread.h"
+#include "host/game_call_gate.h"
 
 #include "engine/core/log.h"
 
 namespace host {
 
-void GameThread::sayOnce(bool& said, const char* line) {
+void GameCallGate::sayOnce(bool& said, const char* line) {
     if (said) return;
     said = true;
     engine::log("%s", line);
 }
 
-bool GameThread::startNeedsStop() const {
+bool GameCallGate::startNeedsStop() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return state_ == State::Running && onGameThread() && !busy_;
 }
 
-bool GameThread::enterStart(std::string& why) {
+bool GameCallGate::enterStart(std::string& why) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (state_ != State::Absent) {
         why = onGameThread() ? "the game is starting, stopping or inside a frame on this thread"
@@ -32,7 +32,7 @@ bool GameThread::enterStart(std::string& why) {
     return true;
 }
 
-void GameThread::finishStart(bool running) {
+void GameCallGate::finishStart(bool running) {
     std::lock_guard<std::mutex> lock(mutex_);
     busy_ = false;
     if (running) {
@@ -44,7 +44,7 @@ void GameThread::finishStart(bool running) {
     count_ = 0;
 }
 
-bool GameThread::enterFrame(HeldCalls& taken, size_t& count, bool& stopNow) {
+bool GameCallGate::enterFrame(HeldCalls& taken, size_t& count, bool& stopNow) {
     std::lock_guard<std::mutex> lock(mutex_);
     count = 0;
     stopNow = false;
@@ -63,13 +63,13 @@ bool GameThread::enterFrame(HeldCalls& taken, size_t& count, bool& stopNow) {
     return true;
 }
 
-bool GameThread::leaveFrame() {
+bool GameCallGate::leaveFrame() {
     std::lock_guard<std::mutex> lock(mutex_);
     busy_ = false;
     return stopAsked_;
 }
 
-bool GameThread::enterStop() {
+bool GameCallGate::enterStop() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (state_ == State::Absent || state_ == State::Stopping) return false;
     if (!onGameThread() || busy_) {
@@ -85,7 +85,7 @@ bool GameThread::enterStop() {
     return true;
 }
 
-void GameThread::finishStop() {
+void GameCallGate::finishStop() {
     std::lock_guard<std::mutex> lock(mutex_);
     state_ = State::Absent;
     owner_ = {};
@@ -95,7 +95,7 @@ void GameThread::finishStop() {
     saidNoGame_ = false;
 }
 
-bool GameThread::offer(const HeldCall& call) {
+bool GameCallGate::offer(const HeldCall& call) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (state_ == State::Absent || state_ == State::Stopping) {
         sayOnce(saidNoGame_, "host: a call came while no game runs; it is dropped");
@@ -106,7 +106,7 @@ bool GameThread::offer(const HeldCall& call) {
     return false;
 }
 
-bool GameThread::hasRoom(size_t most) {
+bool GameCallGate::hasRoom(size_t most) {
     if (count_ < most) return true;
     sayOnce(saidFull_,
             "host: too many calls are waiting for the game's next frame; the later ones are "
@@ -114,7 +114,7 @@ bool GameThread::hasRoom(size_t most) {
     return false;
 }
 
-void GameThread::hold(const HeldCall& call) {
+void GameCallGate::hold(const HeldCall& call) {
     using Kind = HeldCall::Kind;
     switch (call.kind) {
         case Kind::Answer:
@@ -166,7 +166,7 @@ void GameThread::hold(const HeldCall& call) {
 }
 
 // At most two wait, the last change and the one before it, so the game ends as the host left it.
-void GameThread::holdPauseOrResume(const HeldCall& call) {
+void GameCallGate::holdPauseOrResume(const HeldCall& call) {
     using Kind = HeldCall::Kind;
     size_t last = count_, before = count_;
     for (size_t i = count_; i-- > 0;) {
@@ -195,7 +195,7 @@ void GameThread::holdPauseOrResume(const HeldCall& call) {
 }
 
 // Back keys that come together once the entry between them has gone wait as one entry.
-void GameThread::removeHeld(size_t at) {
+void GameCallGate::removeHeld(size_t at) {
     for (size_t i = at; i + 1 < count_; ++i) held_[i] = held_[i + 1];
     --count_;
     if (at > 0 && at < count_ && held_[at - 1].kind == HeldCall::Kind::BackKey &&
@@ -205,12 +205,12 @@ void GameThread::removeHeld(size_t at) {
     }
 }
 
-bool GameThread::running() const {
+bool GameCallGate::running() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return state_ == State::Running;
 }
 
-bool GameThread::idleOnGameThread() const {
+bool GameCallGate::idleOnGameThread() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return state_ == State::Running && onGameThread() && !busy_;
 }

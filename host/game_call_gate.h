@@ -1,6 +1,7 @@
-// Which thread the game belongs to, what state it is in, and the calls held for its next frame.
-// The host session asks it before every call, from whatever thread the host calls on, so that
-// only the game's own thread ever touches the game, and never while it is half built.
+// The gate every host call passes on its way to the game: which thread the game belongs to, what
+// state it is in, and the calls held for its next frame (it runs no thread of its own). The host
+// session asks it before every call, from whatever thread the host calls on, so that only the
+// game's own thread ever touches the game, and never while it is half built.
 //
 // The game's thread is the one that started it. From any other thread, and from the game's own
 // thread while it is inside a start or a frame (a host call that calls straight back), input and
@@ -42,7 +43,7 @@ struct HeldCall {
     bool result = false;             // Answer
 };
 
-class GameThread {
+class GameCallGate {
 public:
     // Downs, moves and answers beyond this many waiting are dropped: a frame takes them all, so
     // only a host that floods the game between two frames (or never runs one) reaches it.

@@ -1,6 +1,7 @@
-// The game's thread and the calls held for it: which thread may go ahead, what waits for the
-// next frame, what is dropped, and that each drop is said once, not once a call.
-#include "host/game_thread.h"
+// The gate host calls pass to reach the game's thread, and the calls held for it: which thread
+// may go ahead, what waits for the next frame, what is dropped, and that each drop is said once,
+// not once a call.
+#include "host/game_call_gate.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 #include "engine/core/log.h"
 
-using host::GameThread;
+using host::GameCallGate;
 using host::HeldCall;
 
 namespace {
@@ -97,7 +98,7 @@ std::vector<HeldCall> calls(const std::string& letters) {
 }
 
 // What a frame is handed, in the same letters (B with its presses, a move with its x).
-std::string describe(const GameThread::HeldCalls& taken, size_t count) {
+std::string describe(const GameCallGate::HeldCalls& taken, size_t count) {
     std::string out;
     for (size_t i = 0; i < count; ++i) {
         const HeldCall& c = taken[i];
@@ -137,127 +138,127 @@ void onAnotherThread(const std::function<void()>& work) {
     other.join();
 }
 
-class GameThreadTest : public ::testing::Test {
+class GameCallGateTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::setConsoleLog(false); }
     void TearDown() override { engine::setConsoleLog(true); }
 
     void startHere() {
         std::string why;
-        ASSERT_TRUE(gate.enterStart(why)) << why;
-        gate.finishStart(true);
+        ASSERT_TRUE(callGate.enterStart(why)) << why;
+        callGate.finishStart(true);
     }
     // The calls a frame on this thread is handed, by their x.
     std::vector<float> frameTakes(bool* stopNow = nullptr) {
-        GameThread::HeldCalls taken;
+        GameCallGate::HeldCalls taken;
         size_t count = 0;
         bool stop = false;
         std::vector<float> xs;
-        if (!gate.enterFrame(taken, count, stop)) return {-1};
+        if (!callGate.enterFrame(taken, count, stop)) return {-1};
         for (size_t i = 0; i < count; ++i) xs.push_back(taken[i].at.x);
-        const bool stopLater = gate.leaveFrame();
+        const bool stopLater = callGate.leaveFrame();
         if (stopNow) *stopNow = stop || stopLater;
         return xs;
     }
 
     // The calls held for the next frame, as letters.
     std::string frameTakesLetters() {
-        GameThread::HeldCalls taken;
+        GameCallGate::HeldCalls taken;
         size_t count = 0;
         bool stop = false;
-        if (!gate.enterFrame(taken, count, stop)) return "no frame";
-        gate.leaveFrame();
+        if (!callGate.enterFrame(taken, count, stop)) return "no frame";
+        callGate.leaveFrame();
         return describe(taken, count);
     }
 
-    GameThread gate;
+    GameCallGate callGate;
     engine::LogCapture logs;
 };
 
-TEST_F(GameThreadTest, WithNoGameEveryCallIsDroppedAndSaidOnce) {
-    for (int i = 0; i < 1000; ++i) EXPECT_FALSE(gate.offer(touch(1)));
-    GameThread::HeldCalls taken;
+TEST_F(GameCallGateTest, WithNoGameEveryCallIsDroppedAndSaidOnce) {
+    for (int i = 0; i < 1000; ++i) EXPECT_FALSE(callGate.offer(touch(1)));
+    GameCallGate::HeldCalls taken;
     size_t count = 0;
     bool stop = false;
-    EXPECT_FALSE(gate.enterFrame(taken, count, stop));
-    EXPECT_FALSE(gate.enterStop());
+    EXPECT_FALSE(callGate.enterFrame(taken, count, stop));
+    EXPECT_FALSE(callGate.enterStop());
     EXPECT_EQ(logs.countContaining("no game runs"), 1);
     startHere();
     EXPECT_EQ(frameTakes(), std::vector<float>{}) << "nothing from before the game is kept";
 }
 
-TEST_F(GameThreadTest, OnTheIdleGamesThreadACallRunsAtOnce) {
+TEST_F(GameCallGateTest, OnTheIdleGamesThreadACallRunsAtOnce) {
     startHere();
-    EXPECT_TRUE(gate.offer(touch(1)));
+    EXPECT_TRUE(callGate.offer(touch(1)));
     EXPECT_EQ(frameTakes(), std::vector<float>{});
 }
 
-TEST_F(GameThreadTest, CallsFromAnotherThreadWaitForTheNextFrameInTheirOrder) {
+TEST_F(GameCallGateTest, CallsFromAnotherThreadWaitForTheNextFrameInTheirOrder) {
     startHere();
     onAnotherThread([&] {
-        for (float x : {1.0f, 2.0f, 3.0f}) EXPECT_FALSE(gate.offer(touch(x)));
+        for (float x : {1.0f, 2.0f, 3.0f}) EXPECT_FALSE(callGate.offer(touch(x)));
     });
     EXPECT_EQ(frameTakes(), (std::vector<float>{1, 2, 3}));
     EXPECT_EQ(frameTakes(), std::vector<float>{});
 }
 
-TEST_F(GameThreadTest, CallsDuringTheStartOrInsideAFrameWaitForTheNextFrame) {
+TEST_F(GameCallGateTest, CallsDuringTheStartOrInsideAFrameWaitForTheNextFrame) {
     std::string why;
-    ASSERT_TRUE(gate.enterStart(why));
-    EXPECT_FALSE(gate.offer(touch(1)));  // a host call answered during the launch
-    gate.finishStart(true);
-    GameThread::HeldCalls taken;
+    ASSERT_TRUE(callGate.enterStart(why));
+    EXPECT_FALSE(callGate.offer(touch(1)));  // a host call answered during the launch
+    callGate.finishStart(true);
+    GameCallGate::HeldCalls taken;
     size_t count = 0;
     bool stop = false;
-    ASSERT_TRUE(gate.enterFrame(taken, count, stop));
+    ASSERT_TRUE(callGate.enterFrame(taken, count, stop));
     EXPECT_EQ(count, 1u);
-    EXPECT_FALSE(gate.offer(touch(2)));  // from inside the frame, on its own thread
-    EXPECT_FALSE(gate.enterFrame(taken, count, stop)) << "a frame inside a frame";
-    EXPECT_FALSE(gate.leaveFrame());
+    EXPECT_FALSE(callGate.offer(touch(2)));  // from inside the frame, on its own thread
+    EXPECT_FALSE(callGate.enterFrame(taken, count, stop)) << "a frame inside a frame";
+    EXPECT_FALSE(callGate.leaveFrame());
     EXPECT_EQ(frameTakes(), std::vector<float>{2});
 }
 
 // Work between frames (the browser's queued jobs) runs only on the running game's own thread,
 // and never inside a start, a frame or a stop.
-TEST_F(GameThreadTest, BetweenFramesIsOnlyTheIdleGamesThread) {
-    EXPECT_FALSE(gate.idleOnGameThread()) << "no game";
+TEST_F(GameCallGateTest, BetweenFramesIsOnlyTheIdleGamesThread) {
+    EXPECT_FALSE(callGate.idleOnGameThread()) << "no game";
     std::string why;
-    ASSERT_TRUE(gate.enterStart(why));
-    EXPECT_FALSE(gate.idleOnGameThread()) << "starting";
-    gate.finishStart(true);
-    EXPECT_TRUE(gate.idleOnGameThread());
-    onAnotherThread([&] { EXPECT_FALSE(gate.idleOnGameThread()) << "another thread"; });
-    GameThread::HeldCalls taken;
+    ASSERT_TRUE(callGate.enterStart(why));
+    EXPECT_FALSE(callGate.idleOnGameThread()) << "starting";
+    callGate.finishStart(true);
+    EXPECT_TRUE(callGate.idleOnGameThread());
+    onAnotherThread([&] { EXPECT_FALSE(callGate.idleOnGameThread()) << "another thread"; });
+    GameCallGate::HeldCalls taken;
     size_t count = 0;
     bool stop = false;
-    ASSERT_TRUE(gate.enterFrame(taken, count, stop));
-    EXPECT_FALSE(gate.idleOnGameThread()) << "inside a frame";
-    gate.leaveFrame();
-    ASSERT_TRUE(gate.enterStop());
-    EXPECT_FALSE(gate.idleOnGameThread()) << "stopping";
-    gate.finishStop();
-    EXPECT_FALSE(gate.idleOnGameThread()) << "stopped";
+    ASSERT_TRUE(callGate.enterFrame(taken, count, stop));
+    EXPECT_FALSE(callGate.idleOnGameThread()) << "inside a frame";
+    callGate.leaveFrame();
+    ASSERT_TRUE(callGate.enterStop());
+    EXPECT_FALSE(callGate.idleOnGameThread()) << "stopping";
+    callGate.finishStop();
+    EXPECT_FALSE(callGate.idleOnGameThread()) << "stopped";
 }
 
-TEST_F(GameThreadTest, AFullQueueDropsTheLaterCallsAndSaysSoOncePerGame) {
+TEST_F(GameCallGateTest, AFullQueueDropsTheLaterCallsAndSaysSoOncePerGame) {
     startHere();
     onAnotherThread([&] {
-        for (int i = 0; i < 1000; ++i) gate.offer(touch(static_cast<float>(i)));
+        for (int i = 0; i < 1000; ++i) callGate.offer(touch(static_cast<float>(i)));
     });
     const std::vector<float> taken = frameTakes();
-    ASSERT_EQ(taken.size(), GameThread::kMostHeld);
+    ASSERT_EQ(taken.size(), GameCallGate::kMostHeld);
     EXPECT_EQ(taken.front(), 0);
-    EXPECT_EQ(taken.back(), static_cast<float>(GameThread::kMostHeld - 1))
+    EXPECT_EQ(taken.back(), static_cast<float>(GameCallGate::kMostHeld - 1))
         << "the first ones are kept";
     onAnotherThread([&] {
-        for (int i = 0; i < 1000; ++i) gate.offer(touch(1));
+        for (int i = 0; i < 1000; ++i) callGate.offer(touch(1));
     });
     EXPECT_EQ(logs.countContaining("too many calls"), 1);
 }
 
 // What waits for the next frame after a run of calls from another thread: the lifecycle is
 // never lost, what repeats is merged.
-TEST_F(GameThreadTest, CallsFromAnotherThreadAreKeptInOrderOrMerged) {
+TEST_F(GameCallGateTest, CallsFromAnotherThreadAreKeptInOrderOrMerged) {
     struct Case {
         const char* calls;
         const char* taken;
@@ -279,7 +280,7 @@ TEST_F(GameThreadTest, CallsFromAnotherThreadAreKeptInOrderOrMerged) {
     startHere();
     for (const Case& c : cases) {
         onAnotherThread([&] {
-            for (const HeldCall& h : calls(c.calls)) EXPECT_FALSE(gate.offer(h));
+            for (const HeldCall& h : calls(c.calls)) EXPECT_FALSE(callGate.offer(h));
         });
         EXPECT_EQ(frameTakesLetters(), c.taken) << c.calls;
     }
@@ -289,14 +290,14 @@ TEST_F(GameThreadTest, CallsFromAnotherThreadAreKeptInOrderOrMerged) {
 }
 
 // A paused view while an ad service answers: the resume after 63 answers is not lost.
-TEST_F(GameThreadTest, AResumeAfterAFloodOfAnswersIsKept) {
+TEST_F(GameCallGateTest, AResumeAfterAFloodOfAnswersIsKept) {
     startHere();
     onAnotherThread([&] {
-        gate.offer(call(Kind::Pause));
-        for (int i = 0; i < 63; ++i) gate.offer(answer(answerA, i % 2 == 0));
-        for (int i = 0; i < 1000; ++i) gate.offer(touch(static_cast<float>(i)));
-        gate.offer(call(Kind::BackKey));
-        gate.offer(call(Kind::Resume));
+        callGate.offer(call(Kind::Pause));
+        for (int i = 0; i < 63; ++i) callGate.offer(answer(answerA, i % 2 == 0));
+        for (int i = 0; i < 1000; ++i) callGate.offer(touch(static_cast<float>(i)));
+        callGate.offer(call(Kind::BackKey));
+        callGate.offer(call(Kind::Resume));
     });
     const std::string taken = frameTakesLetters();
     EXPECT_EQ(taken.substr(0, 4), "P A ");
@@ -305,25 +306,26 @@ TEST_F(GameThreadTest, AResumeAfterAFloodOfAnswersIsKept) {
 }
 
 // Ups and cancels have room beyond the downs', so a finger that lifts is not left down.
-TEST_F(GameThreadTest, UpsGetRoomBeyondAFullQueue) {
+TEST_F(GameCallGateTest, UpsGetRoomBeyondAFullQueue) {
     startHere();
     onAnotherThread([&] {
-        for (size_t i = 0; i < GameThread::kMostHeld; ++i) gate.offer(touch(1));
-        for (size_t i = 0; i < 2 * GameThread::kMostEnds; ++i) gate.offer(call(Kind::TouchUp));
+        for (size_t i = 0; i < GameCallGate::kMostHeld; ++i) callGate.offer(touch(1));
+        for (size_t i = 0; i < 2 * GameCallGate::kMostEnds; ++i)
+            callGate.offer(call(Kind::TouchUp));
     });
-    GameThread::HeldCalls taken;
+    GameCallGate::HeldCalls taken;
     size_t count = 0;
     bool stop = false;
-    ASSERT_TRUE(gate.enterFrame(taken, count, stop));
-    gate.leaveFrame();
-    EXPECT_EQ(count, GameThread::kMostHeld + GameThread::kMostEnds);
+    ASSERT_TRUE(callGate.enterFrame(taken, count, stop));
+    callGate.leaveFrame();
+    EXPECT_EQ(count, GameCallGate::kMostHeld + GameCallGate::kMostEnds);
     EXPECT_EQ(taken[count - 1].kind, Kind::TouchUp);
     EXPECT_EQ(logs.countContaining("too many calls"), 1);
 }
 
 // Any flood, from two threads: the room is never exceeded, no back press is lost, and the game
 // (whose pump passes on each change of state once) ends in the state of the last call.
-TEST_F(GameThreadTest, AFloodOfEverythingKeepsTheLifecycleInItsRoom) {
+TEST_F(GameCallGateTest, AFloodOfEverythingKeepsTheLifecycleInItsRoom) {
     startHere();
     std::mt19937 random(7);
     const std::string letters = "PRBaAbdmucDM";
@@ -331,14 +333,14 @@ TEST_F(GameThreadTest, AFloodOfEverythingKeepsTheLifecycleInItsRoom) {
         std::string flood;
         for (int i = 0; i < 2000; ++i) flood += letters[random() % letters.size()];
         onAnotherThread([&] {
-            for (const HeldCall& h : calls(flood)) gate.offer(h);
+            for (const HeldCall& h : calls(flood)) callGate.offer(h);
         });
-        GameThread::HeldCalls taken;
+        GameCallGate::HeldCalls taken;
         size_t count = 0;
         bool stop = false;
-        ASSERT_TRUE(gate.enterFrame(taken, count, stop));
-        gate.leaveFrame();
-        ASSERT_LE(count, GameThread::kRoom);
+        ASSERT_TRUE(callGate.enterFrame(taken, count, stop));
+        callGate.leaveFrame();
+        ASSERT_LE(count, GameCallGate::kRoom);
         int presses = 0;
         char lastState = 0;
         for (size_t i = 0; i < count; ++i) {
@@ -353,7 +355,7 @@ TEST_F(GameThreadTest, AFloodOfEverythingKeepsTheLifecycleInItsRoom) {
 
 // Two hosts pause and resume 1,000 times each while frames run: the game, which hears each
 // change of state once, ends resumed, every time.
-TEST_F(GameThreadTest, PausesAndResumesFromTwoThreadsEndResumed) {
+TEST_F(GameCallGateTest, PausesAndResumesFromTwoThreadsEndResumed) {
     startHere();
     for (int run = 0; run < 50; ++run) {
         bool paused = false;
@@ -364,8 +366,8 @@ TEST_F(GameThreadTest, PausesAndResumesFromTwoThreadsEndResumed) {
         std::atomic<int> hostsDone{0};
         auto host = [&] {
             for (int i = 0; i < 1000; ++i) {
-                gate.offer(call(Kind::Pause));
-                gate.offer(call(Kind::Resume));
+                callGate.offer(call(Kind::Pause));
+                callGate.offer(call(Kind::Resume));
             }
             ++hostsDone;
         };
@@ -379,50 +381,50 @@ TEST_F(GameThreadTest, PausesAndResumesFromTwoThreadsEndResumed) {
 }
 
 // What each lifecycle call from another thread does while the game runs.
-TEST_F(GameThreadTest, LifecycleCallsFromAnotherThreadAreRefusedOrQueued) {
+TEST_F(GameCallGateTest, LifecycleCallsFromAnotherThreadAreRefusedOrQueued) {
     startHere();
     bool frameRan = true, started = true, stoppedThere = true;
     std::string why;
     onAnotherThread([&] {
-        GameThread::HeldCalls taken;
+        GameCallGate::HeldCalls taken;
         size_t count = 0;
         bool stop = false;
-        frameRan = gate.enterFrame(taken, count, stop);
-        started = gate.enterStart(why);
-        stoppedThere = gate.enterStop();
+        frameRan = callGate.enterFrame(taken, count, stop);
+        started = callGate.enterStart(why);
+        stoppedThere = callGate.enterStop();
     });
     EXPECT_FALSE(frameRan);
     EXPECT_FALSE(started);
     EXPECT_EQ(why, "the game runs on another thread; end it there first");
     EXPECT_FALSE(stoppedThere);
-    EXPECT_TRUE(gate.running()) << "the stop waits for the game's own thread";
+    EXPECT_TRUE(callGate.running()) << "the stop waits for the game's own thread";
     bool stopNow = false;
     frameTakes(&stopNow);
     EXPECT_TRUE(stopNow) << "the game's next frame is told to stop";
-    ASSERT_TRUE(gate.enterStop());
-    gate.finishStop();
-    EXPECT_FALSE(gate.running());
+    ASSERT_TRUE(callGate.enterStop());
+    callGate.finishStop();
+    EXPECT_FALSE(callGate.running());
     EXPECT_EQ(logs.countContaining("a frame from a thread other than the game's"), 1);
     EXPECT_EQ(logs.countContaining("ends the game at its next frame"), 1);
 }
 
-TEST_F(GameThreadTest, AStopAskedInsideAFrameComesWhenTheFrameEnds) {
+TEST_F(GameCallGateTest, AStopAskedInsideAFrameComesWhenTheFrameEnds) {
     startHere();
-    GameThread::HeldCalls taken;
+    GameCallGate::HeldCalls taken;
     size_t count = 0;
     bool stop = false;
-    ASSERT_TRUE(gate.enterFrame(taken, count, stop));
-    EXPECT_FALSE(gate.enterStop());
-    EXPECT_TRUE(gate.leaveFrame());
+    ASSERT_TRUE(callGate.enterFrame(taken, count, stop));
+    EXPECT_FALSE(callGate.enterStop());
+    EXPECT_TRUE(callGate.leaveFrame());
 }
 
-TEST_F(GameThreadTest, AFailedStartLeavesNoGameAndNothingHeld) {
+TEST_F(GameCallGateTest, AFailedStartLeavesNoGameAndNothingHeld) {
     std::string why;
-    ASSERT_TRUE(gate.enterStart(why));
-    onAnotherThread([&] { gate.offer(touch(1)); });
-    gate.finishStart(false);
-    EXPECT_FALSE(gate.running());
-    onAnotherThread([&] { EXPECT_TRUE(gate.enterStart(why)) << "any thread may start now"; });
+    ASSERT_TRUE(callGate.enterStart(why));
+    onAnotherThread([&] { callGate.offer(touch(1)); });
+    callGate.finishStart(false);
+    EXPECT_FALSE(callGate.running());
+    onAnotherThread([&] { EXPECT_TRUE(callGate.enterStart(why)) << "any thread may start now"; });
 }
 
 }  // namespace
