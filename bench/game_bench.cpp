@@ -89,7 +89,8 @@ void BM_WholeGameHeadless(benchmark::State& state) {
         director.setHost(std::make_unique<host::StandInHost>(
             host::HostAnswers{callScaleMyView, callSetRewardedVideoClosed}));
 
-        engine::FramePump pump(*bench::platform(), /*fixedStep=*/true);
+        engine::FramePump pump(engine::Director::instance(), *bench::platform(),
+                               /*fixedStep=*/true);
         ScriptedInput input(pump);
         desktop::ScriptPlayer player(script, input);
         frames.clear();

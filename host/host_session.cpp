@@ -38,7 +38,8 @@ host::GameThread& gameThread() {
 
 engine::FramePump& pump() {
     if (!gGame->pump)
-        gGame->pump = std::make_unique<engine::FramePump>(*gGame->platform, gGame->fixedStep);
+        gGame->pump = std::make_unique<engine::FramePump>(engine::Director::instance(),
+                                                          *gGame->platform, gGame->fixedStep);
     return *gGame->pump;
 }
 
@@ -89,7 +90,7 @@ bool launch(SessionOptions& options, std::string& error) {
     tidyrooms_native_prepare();  // the first screen's pictures decode while the platform opens
 
     auto game = std::make_unique<Game>();
-    game->platform = engine::Platform::open(options.platform, error);
+    game->platform = engine::Platform::open(director, options.platform, error);
     if (!game->platform) return false;
     game->fixedStep = options.fixedStep;
     game->seed = options.seed ? *options.seed : clockSeed();

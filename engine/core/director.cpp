@@ -13,7 +13,10 @@ Director& Director::instance() {
     return director;
 }
 
-Director::Director() : host_(std::make_unique<NoHost>()) {}
+// The dispatcher asks its listeners top-most node first, in the running scene's drawing order.
+Director::Director()
+    : events_([this] { return static_cast<const Node*>(running_.get()); }),
+      host_(std::make_unique<NoHost>()) {}
 
 void Director::releaseAll() {
     pending_.reset();

@@ -48,14 +48,14 @@ int largestTexture(SDL_Renderer* sdl) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl)
+Renderer::Renderer(SDL_Renderer* sdl, TextureCache& pictures, const Director& scenes)
     : sdl_(sdl),
+      pictures_(pictures),
+      scenes_(scenes),
       id_(gNextId++),
       maxTexture_(largestTexture(sdl)),
       atlas_(std::make_unique<Atlas>(std::min(kLargestPage, maxTexture_))) {
     gAlive.push_back(id_);
-    // A picture larger than a page is refused from its header, before it is decoded.
-    Director::instance().textures().setLargestPicture(atlas_->pageSize());
     // A frame of play that takes new pictures makes no room for them.
     uploads_.reserve(512);
     uploadsTaken_.reserve(512);
@@ -164,34 +164,32 @@ bool Renderer::remakeDevice() {
 }
 
 bool Renderer::prepareFrame(FrameSetting& setting) {
-    Director& director = Director::instance();
     bool arrived = false;
     // Only the first frame waits, for what it draws; later pictures arrive in slices.
     if (!drewFirstFrame_) {
-        arrived = finishPictures(director.textures());
+        arrived = finishPictures(pictures_);
         drewFirstFrame_ = true;
     } else {
-        arrived = uploadPictures(director.textures(), kUploadBytesPerFrame);
+        arrived = uploadPictures(pictures_, kUploadBytesPerFrame);
     }
     releaseUnusedGpu();
     outputSize(setting.width, setting.height);
-    const float blackness = std::clamp(director.fadeBlackness(), 0.0f, 1.0f);
+    const float blackness = std::clamp(scenes_.fadeBlackness(), 0.0f, 1.0f);
     setting.fade = static_cast<uint8_t>(blackness * 255 + 0.5f);
     collectScene(setting);
     // A picture the scene shows that is not on its page yet (declared too late, or not at all)
     // is waited for, so that no frame shows a sprite without its picture.
     if (list_.waitingPictures() > 0) {
         ++framesThatWaited_;
-        arrived = finishPictures(director.textures()) || arrived;
+        arrived = finishPictures(pictures_) || arrived;
         collectScene(setting);
     }
     return arrived;
 }
 
 void Renderer::collectScene(const FrameSetting& setting) {
-    Director& director = Director::instance();
-    if (const Scene* scene = director.sceneToDraw())
-        collectDrawList(*scene, list_, director.canvasSize(), setting.width, setting.height);
+    if (const Scene* scene = scenes_.sceneToDraw())
+        collectDrawList(*scene, list_, scenes_.canvasSize(), setting.width, setting.height);
     else
         list_.clear();
 }

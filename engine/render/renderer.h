@@ -21,13 +21,16 @@ struct SDL_Texture;
 namespace engine {
 
 class Atlas;
+class Director;
 class Texture;
 class TextureCache;
 
 class Renderer {
 public:
-    // Takes ownership of the SDL renderer.
-    explicit Renderer(SDL_Renderer* sdl);
+    // Takes ownership of the SDL renderer. Draws the director's scenes (and the fade between
+    // them) with the pictures of the cache; whoever makes it tells the cache the largest picture
+    // a page holds (atlas().pageSize()).
+    Renderer(SDL_Renderer* sdl, TextureCache& pictures, const Director& scenes);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -67,6 +70,7 @@ public:
     // screenshot and a render texture show every picture asked for. True as uploadPictures.
     bool finishPictures(TextureCache& cache);
     const Atlas& atlas() const { return *atlas_; }
+    TextureCache& pictures() const { return pictures_; }
     // Frames that had to wait for a picture they show: one declared too late, or not at all.
     int framesThatWaited() const { return framesThatWaited_; }
 
@@ -134,6 +138,8 @@ private:
     void releaseUnusedGpu();
 
     SDL_Renderer* sdl_;
+    TextureCache& pictures_;
+    const Director& scenes_;
     uint64_t id_;
     int normalBlend_, additiveBlend_;  // SDL_BlendMode values
     DrawList list_;                    // reused every frame: a steady frame allocates nothing

@@ -66,7 +66,7 @@ protected:
         options.height = kHeight;
         options.sound = false;
         std::string error;
-        platform_ = Platform::open(options, error);
+        platform_ = Platform::open(engine::Director::instance(), options, error);
         ASSERT_TRUE(platform_) << error;
     }
     static void TearDownTestSuite() {
@@ -317,7 +317,7 @@ TEST_F(WindowTest, AWindowRunIsDrawnAtTheDisplayRateEvenWhenPresentsDoNotWait) {
                          : 60;
     auto* white =
         static_cast<ColorLayer*>(Director::instance().runningScene()->children()[0].get());
-    FramePump pump(platform(), false);
+    FramePump pump(Director::instance(), platform(), false);
     pump.restartClock();
     const long presentsBefore = platform().presentedFrames();
     int mostInFlight = 0;

@@ -117,7 +117,7 @@ TEST_F(DirectorTest, BackKeyDuringAButtonsDelayWins) {
     button->runAction(sequence(delayTime(0.4f),
                                callFunc([&] { director().replaceSceneWithFade(nextRoom, 1.0f); })));
     advance(0.1f);
-    Driver().keyRelease(KeyCode::Back);
+    Driver(director(), director().settings()).keyRelease(KeyCode::Back);
     advance(3);
     EXPECT_EQ(director().runningScene(), level.get());
     EXPECT_EQ(nextFrames, 0);
@@ -374,7 +374,7 @@ TEST_F(DirectorTest, DriverDeliversOneFingerInWindowPixels) {
     };
     l->onMoved = [&](const Touch&) { ++moves; };
     director().events().addListener(l.get(), node.get());
-    Driver driver;
+    Driver driver(director(), director().settings());
     driver.touchDown({1024, 0});
     driver.touchDown({0, 0});  // a second finger is ignored
     driver.touchMove({10, 10});

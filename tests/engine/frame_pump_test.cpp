@@ -56,7 +56,7 @@ protected:
     void TearDown() override { Director::instance().reset(); }
 
     ScriptedPlatform platform;
-    FramePump pump{platform, true};
+    FramePump pump{Director::instance(), platform, true};
 };
 
 TEST_F(FramePumpTest, EachFrameTakesInputTicksOneStepAndDraws) {

@@ -61,7 +61,7 @@ protected:
         options.height = kHeight;
         options.headless = true;
         options.sound = false;
-        platform_ = engine::Platform::open(options, error);
+        platform_ = engine::Platform::open(engine::Director::instance(), options, error);
         ASSERT_TRUE(platform_) << error;
         folder_ =
             std::filesystem::temp_directory_path() / ("tidy_render_" + std::to_string(::getpid()));

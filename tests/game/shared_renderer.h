@@ -18,7 +18,8 @@ inline engine::Renderer* sharedRenderer(std::string& error) {
         options.height = 1024;
         options.headless = true;
         options.sound = false;
-        platform = engine::Platform::open(options, openError).release();
+        platform =
+            engine::Platform::open(engine::Director::instance(), options, openError).release();
         if (platform) renderer = engine::Renderer::current();
         if (!platform && openError.empty()) openError = "no platform";
     }
