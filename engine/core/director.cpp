@@ -1,5 +1,7 @@
 #include "engine/core/director.h"
 
+#include "engine/particles/particle_system.h"
+
 namespace engine {
 
 namespace {
@@ -193,6 +195,10 @@ Vec2 Director::viewToCanvas(Vec2 v) const {
 Vec2 Director::canvasToView(Vec2 c) const {
     const Size w = windowSize();
     return {c.x * w.width / canvas_.width, (canvas_.height - c.y) * w.height / canvas_.height};
+}
+
+ParticleSources Director::particleSources() {
+    return {particles_, textures_, random_};
 }
 
 void Director::setHost(std::unique_ptr<HostCalls> host) {

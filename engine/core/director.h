@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/timeline.h"
 #include "engine/core/view.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/particles/particle_library.h"
@@ -19,6 +20,8 @@
 #include "engine/services/settings_store.h"
 
 namespace engine {
+
+struct ParticleSources;
 
 class Director {
 public:
@@ -94,9 +97,13 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actions() { return actions_; }
     EventDispatcher& events() { return events_; }
+    // What every node is made on: the actions, timers and listeners above.
+    Timeline& timeline() { return timeline_; }
     FileLocator& files() { return files_; }
     TextureCache& textures() { return textures_; }
     ParticleLibrary& particles() { return particles_; }
+    // What particle systems are made from: the emitter files, the pictures, the random source.
+    ParticleSources particleSources();
     Audio& audio() { return audio_; }
     SettingsStore& settings() { return settings_; }
     Random& random() { return random_; }
@@ -130,6 +137,7 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     EventDispatcher events_;
+    Timeline timeline_{actions_, scheduler_, events_};
     FileLocator files_;
     TextureCache textures_{files_, jobs_};
     ParticleLibrary particles_{files_};

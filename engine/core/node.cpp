@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/actions/action.h"
-#include "engine/core/director.h"
+#include "engine/actions/action_manager.h"
+#include "engine/core/scheduler.h"
+#include "engine/events/event_dispatcher.h"
 
 namespace engine {
 
@@ -12,16 +13,15 @@ int gLiveNodes = 0;
 uint64_t gArrival = 0;
 }  // namespace
 
-Node::Node() {
+Node::Node(Timeline& timeline) : timeline_(timeline) {
     ++gLiveNodes;
 }
 
 Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
-    Director& director = Director::instance();
-    director.actions().removeAll(this);
-    director.scheduler().unscheduleAll(this);
-    director.events().removeListenersFor(this);
+    timeline_.actions.removeAll(this);
+    timeline_.timers.unscheduleAll(this);
+    timeline_.listeners.removeListenersFor(this);
     --gLiveNodes;
 }
 
@@ -136,31 +136,31 @@ void Node::onExit() {
 
 Action* Node::runAction(std::unique_ptr<Action> action) {
     if (!action) return nullptr;
-    return Director::instance().actions().add(this, std::move(action));
+    return timeline_.actions.add(this, std::move(action));
 }
 
 void Node::stopAllActions() {
-    Director::instance().actions().removeAll(this);
+    timeline_.actions.removeAll(this);
 }
 
 void Node::stopAction(Action* action) {
-    Director::instance().actions().remove(action);
+    timeline_.actions.remove(action);
 }
 
 void Node::schedule(std::string_view key, float interval, TimerCallback callback) {
-    Director::instance().scheduler().schedule(this, key, interval, std::move(callback));
+    timeline_.timers.schedule(this, key, interval, std::move(callback));
 }
 
 void Node::scheduleOnce(std::string_view key, float delay, TimerCallback callback) {
-    Director::instance().scheduler().scheduleOnce(this, key, delay, std::move(callback));
+    timeline_.timers.scheduleOnce(this, key, delay, std::move(callback));
 }
 
 void Node::unschedule(std::string_view key) {
-    Director::instance().scheduler().unschedule(this, key);
+    timeline_.timers.unschedule(this, key);
 }
 
 bool Node::isScheduled(std::string_view key) const {
-    return Director::instance().scheduler().isScheduled(this, key);
+    return timeline_.timers.isScheduled(this, key);
 }
 
 void Node::draw(DrawList&, const Transform&) const {}

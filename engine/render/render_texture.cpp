@@ -43,12 +43,12 @@ struct RenderTexture::Impl {
     }
 };
 
-Ref<RenderTexture> RenderTexture::create(int width, int height) {
-    return makeRef<RenderTexture>(width, height);
+Ref<RenderTexture> RenderTexture::create(Timeline& timeline, int width, int height) {
+    return makeRef<RenderTexture>(timeline, width, height);
 }
 
-RenderTexture::RenderTexture(int width, int height)
-    : impl_(new Impl{width > 0 ? width : 1, height > 0 ? height : 1}) {
+RenderTexture::RenderTexture(Timeline& timeline, int width, int height)
+    : Node(timeline), impl_(new Impl{width > 0 ? width : 1, height > 0 ? height : 1}) {
     setContentSize(Size(static_cast<float>(impl_->width), static_cast<float>(impl_->height)));
 }
 

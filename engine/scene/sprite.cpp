@@ -1,20 +1,20 @@
 #include "engine/scene/sprite.h"
 
-#include "engine/core/director.h"
+#include "engine/pictures/texture_cache.h"
 
 namespace engine {
 
-Ref<Sprite> Sprite::create(const std::string& file) {
-    return makeRef<Sprite>(Director::instance().textures().get(file));
+Ref<Sprite> Sprite::create(Timeline& timeline, TextureCache& pictures, const std::string& file) {
+    return makeRef<Sprite>(timeline, pictures.get(file));
 }
 
-Sprite::Sprite(Ref<Texture> texture) {
+Sprite::Sprite(Timeline& timeline, Ref<Texture> texture) : Node(timeline) {
     setAnchor({0.5f, 0.5f});
     setTexture(std::move(texture));
 }
 
-void Sprite::setTexture(const std::string& file) {
-    setTexture(Director::instance().textures().get(file));
+void Sprite::setTexture(TextureCache& pictures, const std::string& file) {
+    setTexture(pictures.get(file));
 }
 
 void Sprite::setTexture(Ref<Texture> texture) {

@@ -13,8 +13,8 @@ void BridgeClass::openShareDialog() {
     if (!scene) return;  // nothing to picture
 
     const Size canvas = director.canvasSize();
-    Ref<RenderTexture> picture =
-        RenderTexture::create(static_cast<int>(canvas.width), static_cast<int>(canvas.height));
+    Ref<RenderTexture> picture = RenderTexture::create(
+        director.timeline(), static_cast<int>(canvas.width), static_cast<int>(canvas.height));
     picture->setPosition(director.canvasCentre());
 
     // The banner may have squeezed the scene; the picture shows it at full height.

@@ -23,7 +23,8 @@ constexpr float kFirstHintInterval = 5.0f;
 constexpr float kBackKeyCooldown = 2.0f;
 }  // namespace
 
-Room::Room(RoomContent content) : content_(std::move(content)) {}
+Room::Room(RoomContent content)
+    : engine::Layer(gameTimeline(), gameCanvas()), content_(std::move(content)) {}
 
 Room::~Room() = default;
 

@@ -85,8 +85,10 @@ protected:
 
     // A running scene whose layer hears every touch and writes it down in canvas points.
     void listenToTouches() {
-        auto scene = engine::Scene::create();
-        auto layer = engine::Layer::create();
+        auto scene = engine::Scene::create(engine::Director::instance().timeline(),
+                                           engine::Director::instance().canvasSize());
+        auto layer = engine::Layer::create(engine::Director::instance().timeline(),
+                                           engine::Director::instance().canvasSize());
         scene->addChild(layer.get());
         auto listener = engine::TouchListener::create();
         auto note = [this](const char* what, const engine::Touch& t) {

@@ -79,8 +79,10 @@ protected:
         director.reset();
         director.setView(View::create("gameView", platform().windowSize()));
         // The whole canvas white: wherever the game's area is, it shows, and the rest is black.
-        director.runWithScene(Scene::create());
-        director.runningScene()->addChild(ColorLayer::create({255, 255, 255}, 255, {1024, 768}));
+        director.runWithScene(Scene::create(engine::Director::instance().timeline(),
+                                            engine::Director::instance().canvasSize()));
+        director.runningScene()->addChild(ColorLayer::create(
+            engine::Director::instance().timeline(), {255, 255, 255}, 255, {1024, 768}));
     }
     void TearDown() override {
         setFullScreen(false);

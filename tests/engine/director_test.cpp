@@ -15,7 +15,8 @@ class DirectorTest : public EngineTest {
 protected:
     // A scene whose node counts frames of its own timer, so we can tell which scenes run.
     Ref<Scene> countingScene(int& counter) {
-        auto scene = Scene::create();
+        auto scene = Scene::create(engine::Director::instance().timeline(),
+                                   engine::Director::instance().canvasSize());
         scene->schedule("count", 0, [&counter](float) { ++counter; });
         return scene;
     }
@@ -39,7 +40,7 @@ TEST_F(DirectorTest, ReplacedSceneIsReleasedWithEverythingInIt) {
     const int base = Node::liveCount();
     auto scene = countingScene(b);
     for (int i = 0; i < 50; ++i) {
-        auto child = Node::create();
+        auto child = Node::create(engine::Director::instance().timeline());
         child->runAction(repeatForever(rotateBy(1, 10)));
         child->schedule("t", 0.5f, [](float) {});
         auto l = TouchListener::create();
@@ -49,7 +50,8 @@ TEST_F(DirectorTest, ReplacedSceneIsReleasedWithEverythingInIt) {
     director().replaceScene(scene);
     scene.reset();
     frames(10);
-    director().replaceScene(Scene::create());
+    director().replaceScene(Scene::create(engine::Director::instance().timeline(),
+                                          engine::Director::instance().canvasSize()));
     frames(1);
     EXPECT_EQ(Node::liveCount(), base);
     EXPECT_EQ(director().actions().size(), 0u);
@@ -107,7 +109,7 @@ TEST_F(DirectorTest, BackKeyDuringAButtonsDelayWins) {
     Ref<Scene> nextRoom = countingScene(nextFrames);
     director().runWithScene(countingScene(roomFrames));
     Scene* room = director().runningScene();
-    auto button = Node::create();
+    auto button = Node::create(engine::Director::instance().timeline());
     room->addChild(button);
     auto keys = KeyboardListener::create();
     keys->onKeyReleased = [&](KeyCode) { director().replaceSceneWithFade(level, 0.5f); };
@@ -131,7 +133,8 @@ int gScenesMade = 0;
 Scene* gLastMade = nullptr;
 Ref<Scene> makeScene() {
     ++gScenesMade;
-    Ref<Scene> scene = Scene::create();
+    Ref<Scene> scene = Scene::create(engine::Director::instance().timeline(),
+                                     engine::Director::instance().canvasSize());
     gLastMade = scene.get();
     return scene;
 }
@@ -252,7 +255,7 @@ TEST_P(FadeRequest, OnlyTheOutgoingSceneCanNoLongerAskAndItsStateStays) {
             go();
             return;
         }
-        auto node = Node::create();
+        auto node = Node::create(engine::Director::instance().timeline());
         askers.push_back(node);
         const bool ofOutgoing =
             ask.asker == Asker::OutgoingAction || ask.asker == Asker::OutgoingTimer;
@@ -312,9 +315,15 @@ TEST_F(DirectorTest, ReplaceFromInsideACallbackIsSafe) {
     int a = 0;
     director().runWithScene(countingScene(a));
     Scene* first = director().runningScene();
-    first->runAction(
-        sequence(delayTime(0.1f), callFunc([this] { director().replaceScene(Scene::create()); })));
-    first->scheduleOnce("again", 0.1f, [this](float) { director().replaceScene(Scene::create()); });
+    first->runAction(sequence(delayTime(0.1f), callFunc([this] {
+                                  director().replaceScene(
+                                      Scene::create(engine::Director::instance().timeline(),
+                                                    engine::Director::instance().canvasSize()));
+                              })));
+    first->scheduleOnce("again", 0.1f, [this](float) {
+        director().replaceScene(Scene::create(engine::Director::instance().timeline(),
+                                              engine::Director::instance().canvasSize()));
+    });
     advance(0.5f);
     EXPECT_NE(director().runningScene(), first);
 }
@@ -363,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DirectorTest, DriverDeliversOneFingerInWindowPixels) {
     director().setView(View::create("gameView", {2048, 1536}));
-    auto node = Node::create();
+    auto node = Node::create(engine::Director::instance().timeline());
     stage()->addChild(node);
     auto l = TouchListener::create();
     Vec2 began;

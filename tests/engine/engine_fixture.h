@@ -45,7 +45,10 @@ protected:
 
     // A running scene to hang nodes on.
     engine::Scene* stage() {
-        if (!director().runningScene()) director().runWithScene(engine::Scene::create());
+        if (!director().runningScene())
+            director().runWithScene(
+                engine::Scene::create(engine::Director::instance().timeline(),
+                                      engine::Director::instance().canvasSize()));
         return director().runningScene();
     }
     // As a frame runs: the tick, then (without threads) the jobs queued for after the drawing.

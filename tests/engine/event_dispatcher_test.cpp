@@ -10,7 +10,7 @@ namespace {
 
 // A node with a touch listener that records what it hears.
 struct Listening {
-    Ref<Node> node = Node::create();
+    Ref<Node> node = Node::create(engine::Director::instance().timeline());
     Ref<TouchListener> listener = TouchListener::create();
     std::string heard;
 

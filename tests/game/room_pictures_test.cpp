@@ -149,7 +149,9 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         EXPECT_GT(known.size(), 25u);
 
         // Asked for ahead, they are all the title waits for: it asks for nothing more.
-        director().replaceScene(engine::Scene::create().get());
+        director().replaceScene(engine::Scene::create(engine::Director::instance().timeline(),
+                                                      engine::Director::instance().canvasSize())
+                                    .get());
         director().textures().clear();
         director().textures().declare(titlePictures());
         const size_t declared = director().textures().newPictures().size();
