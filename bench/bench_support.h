@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 

@@ -4,8 +4,8 @@
 
 #include "bench_support.h"
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/scene/sprite.h"
 
 namespace {

@@ -20,9 +20,9 @@
 
 #include "bench_support.h"
 #include "child_process.h"
-#include "engine/core/director.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"

@@ -8,8 +8,8 @@
 
 #include "bench_support.h"
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/sprite.h"

@@ -1,6 +1,6 @@
 #include "desktop/runner.h"
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 
 namespace desktop {
 

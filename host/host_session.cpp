@@ -3,8 +3,8 @@
 #include <array>
 #include <chrono>
 
-#include "engine/core/application.h"
-#include "engine/core/director.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
 #include "engine/platform/first_finger.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/services/file_kinds.h"

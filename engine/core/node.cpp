@@ -1,10 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
-
-#include "engine/actions/action_manager.h"
-#include "engine/core/scheduler.h"
-#include "engine/events/event_dispatcher.h"
+#include <utility>
 
 namespace engine {
 
@@ -19,9 +16,7 @@ Node::Node(Timeline& timeline) : timeline_(timeline) {
 
 Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
-    timeline_.actions.removeAll(this);
-    timeline_.timers.unscheduleAll(this);
-    timeline_.listeners.removeListenersFor(this);
+    timeline_.forget(this);
     --gLiveNodes;
 }
 
@@ -134,33 +129,33 @@ void Node::onExit() {
     }
 }
 
-Action* Node::runAction(std::unique_ptr<Action> action) {
+Action* Node::runAction(std::unique_ptr<Action>&& action) {
     if (!action) return nullptr;
-    return timeline_.actions.add(this, std::move(action));
+    return timeline_.runAction(this, std::move(action));
 }
 
 void Node::stopAllActions() {
-    timeline_.actions.removeAll(this);
+    timeline_.stopAllActions(this);
 }
 
 void Node::stopAction(Action* action) {
-    timeline_.actions.remove(action);
+    timeline_.stopAction(action);
 }
 
 void Node::schedule(std::string_view key, float interval, TimerCallback callback) {
-    timeline_.timers.schedule(this, key, interval, std::move(callback));
+    timeline_.schedule(this, key, interval, std::move(callback));
 }
 
 void Node::scheduleOnce(std::string_view key, float delay, TimerCallback callback) {
-    timeline_.timers.scheduleOnce(this, key, delay, std::move(callback));
+    timeline_.scheduleOnce(this, key, delay, std::move(callback));
 }
 
 void Node::unschedule(std::string_view key) {
-    timeline_.timers.unschedule(this, key);
+    timeline_.unschedule(this, key);
 }
 
 bool Node::isScheduled(std::string_view key) const {
-    return timeline_.timers.isScheduled(this, key);
+    return timeline_.isScheduled(this, key);
 }
 
 void Node::draw(DrawList&, const Transform&) const {}

@@ -89,7 +89,7 @@ public:
     virtual void onExit();
 
     // --- actions: run only while the node is in a running scene ---
-    Action* runAction(std::unique_ptr<Action> action);
+    Action* runAction(std::unique_ptr<Action>&& action);
     void stopAllActions();
     void stopAction(Action* action);
     int numberOfRunningActions() const { return runningActions_; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "engine/core/driver.h"
+#include "engine/director/driver.h"
 #include "engine/platform/platform.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/audio/sound_device.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/pictures/atlas.h"
 #include "engine/pictures/texture_cache.h"
 #include "engine/platform/device_screen.h"

@@ -6,8 +6,8 @@
 // the lost context and draws nothing from then on, and every texture it made is gone with it.
 #include <SDL.h>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/pictures/texture_cache.h"
 #include "engine/platform/gpu_pacer.h"
 #include "engine/platform/sdl_platform.h"

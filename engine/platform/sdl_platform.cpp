@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/audio/sound_device.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/pictures/png_file.h"
 #include "engine/platform/gpu_pacer.h"
 #include "engine/render/renderer.h"

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/pictures/atlas.h"
 #include "engine/pictures/texture.h"
 #include "engine/pictures/texture_cache.h"

@@ -1,6 +1,6 @@
 #include "game/app/node_making.h"
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 
 using engine::Director;
 

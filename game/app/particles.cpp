@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/particles/particle_system.h"
 #include "game/app/node_making.h"
 #include "game/app/shared_helpers.h"

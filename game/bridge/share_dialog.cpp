@@ -1,7 +1,7 @@
 // The share picture: the running scene drawn offscreen at full height, saved, then offered to
 // the host's share sheet.
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/render/render_texture.h"
 #include "game/bridge/bridge_class.h"
 

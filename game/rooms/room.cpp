@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "game/app/globals.h"
 #include "game/app/screen_setup.h"
 #include "game/app/shared_helpers.h"

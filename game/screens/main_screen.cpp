@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/events/listeners.h"
 #include "engine/particles/particle_system.h"
 #include "game/app/globals.h"

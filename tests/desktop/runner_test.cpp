@@ -9,9 +9,9 @@
 #include <map>
 #include <sstream>
 
-#include "engine/core/application.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
 #include "engine/events/listeners.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/view.h"
+#include "engine/director/director.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/platform/game_area.h"
 #include "engine/platform/sdl_platform.h"

@@ -1,10 +1,10 @@
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 
 #include <functional>
 #include <vector>
 
 #include "engine/actions/actions.h"
-#include "engine/core/driver.h"
+#include "engine/director/driver.h"
 #include "engine/events/listeners.h"
 #include "engine_fixture.h"
 

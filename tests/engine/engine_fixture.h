@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/services/job_pool.h"

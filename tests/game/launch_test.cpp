@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/application.h"
+#include "engine/director/application.h"
 #include "engine/services/settings_store.h"
 #include "game/screens/main_screen.h"
 #include "game_test_support.h"

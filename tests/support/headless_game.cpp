@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/core/application.h"
+#include "engine/director/application.h"
 #include "host/native_entry.h"
 
 using engine::Vec2;

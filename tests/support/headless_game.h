@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/audio/recording_audio.h"
-#include "engine/core/director.h"
-#include "engine/core/driver.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
+#include "engine/director/driver.h"
 
 class HeadlessGame {
 public:

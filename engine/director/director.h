@@ -8,8 +8,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
-#include "engine/core/timeline.h"
 #include "engine/core/view.h"
+#include "engine/director/node_timeline.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/particles/particle_library.h"
 #include "engine/pictures/texture_cache.h"
@@ -137,7 +137,7 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     EventDispatcher events_;
-    Timeline timeline_{actions_, scheduler_, events_};
+    NodeTimeline timeline_{actions_, scheduler_, events_};
     FileLocator files_;
     TextureCache textures_{files_, jobs_};
     ParticleLibrary particles_{files_};

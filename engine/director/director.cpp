@@ -1,4 +1,4 @@
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 
 #include "engine/particles/particle_system.h"
 

@@ -1,7 +1,7 @@
-#include "engine/core/driver.h"
+#include "engine/director/driver.h"
 
-#include "engine/core/application.h"
-#include "engine/core/director.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
 
 namespace engine {
 
