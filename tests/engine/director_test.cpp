@@ -15,8 +15,7 @@ class DirectorTest : public EngineTest {
 protected:
     // A scene whose node counts frames of its own timer, so we can tell which scenes run.
     Ref<Scene> countingScene(int& counter) {
-        auto scene = Scene::create(engine::Director::instance().timeline(),
-                                   engine::Director::instance().canvasSize());
+        auto scene = Scene::create(timeline(), canvas());
         scene->schedule("count", 0, [&counter](float) { ++counter; });
         return scene;
     }
@@ -40,7 +39,7 @@ TEST_F(DirectorTest, ReplacedSceneIsReleasedWithEverythingInIt) {
     const int base = Node::liveCount();
     auto scene = countingScene(b);
     for (int i = 0; i < 50; ++i) {
-        auto child = Node::create(engine::Director::instance().timeline());
+        auto child = Node::create(timeline());
         child->runAction(repeatForever(rotateBy(1, 10)));
         child->schedule("t", 0.5f, [](float) {});
         auto l = TouchListener::create();
@@ -50,8 +49,7 @@ TEST_F(DirectorTest, ReplacedSceneIsReleasedWithEverythingInIt) {
     director().replaceScene(scene);
     scene.reset();
     frames(10);
-    director().replaceScene(Scene::create(engine::Director::instance().timeline(),
-                                          engine::Director::instance().canvasSize()));
+    director().replaceScene(Scene::create(timeline(), canvas()));
     frames(1);
     EXPECT_EQ(Node::liveCount(), base);
     EXPECT_EQ(director().actions().size(), 0u);
@@ -109,7 +107,7 @@ TEST_F(DirectorTest, BackKeyDuringAButtonsDelayWins) {
     Ref<Scene> nextRoom = countingScene(nextFrames);
     director().runWithScene(countingScene(roomFrames));
     Scene* room = director().runningScene();
-    auto button = Node::create(engine::Director::instance().timeline());
+    auto button = Node::create(timeline());
     room->addChild(button);
     auto keys = KeyboardListener::create();
     keys->onKeyReleased = [&](KeyCode) { director().replaceSceneWithFade(level, 0.5f); };
@@ -255,7 +253,7 @@ TEST_P(FadeRequest, OnlyTheOutgoingSceneCanNoLongerAskAndItsStateStays) {
             go();
             return;
         }
-        auto node = Node::create(engine::Director::instance().timeline());
+        auto node = Node::create(timeline());
         askers.push_back(node);
         const bool ofOutgoing =
             ask.asker == Asker::OutgoingAction || ask.asker == Asker::OutgoingTimer;
@@ -316,13 +314,10 @@ TEST_F(DirectorTest, ReplaceFromInsideACallbackIsSafe) {
     director().runWithScene(countingScene(a));
     Scene* first = director().runningScene();
     first->runAction(sequence(delayTime(0.1f), callFunc([this] {
-                                  director().replaceScene(
-                                      Scene::create(engine::Director::instance().timeline(),
-                                                    engine::Director::instance().canvasSize()));
+                                  director().replaceScene(Scene::create(timeline(), canvas()));
                               })));
     first->scheduleOnce("again", 0.1f, [this](float) {
-        director().replaceScene(Scene::create(engine::Director::instance().timeline(),
-                                              engine::Director::instance().canvasSize()));
+        director().replaceScene(Scene::create(timeline(), canvas()));
     });
     advance(0.5f);
     EXPECT_NE(director().runningScene(), first);
@@ -372,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DirectorTest, DriverDeliversOneFingerInWindowPixels) {
     director().setView(View::create("gameView", {2048, 1536}));
-    auto node = Node::create(engine::Director::instance().timeline());
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     auto l = TouchListener::create();
     Vec2 began;

@@ -42,13 +42,14 @@ protected:
     void TearDown() override { engine::Director::instance().reset(); }
 
     engine::Director& director() { return engine::Director::instance(); }
+    // What the tests' nodes are made with: the director's timeline and canvas.
+    engine::Timeline& timeline() { return director().timeline(); }
+    engine::Size canvas() { return director().canvasSize(); }
 
     // A running scene to hang nodes on.
     engine::Scene* stage() {
         if (!director().runningScene())
-            director().runWithScene(
-                engine::Scene::create(engine::Director::instance().timeline(),
-                                      engine::Director::instance().canvasSize()));
+            director().runWithScene(engine::Scene::create(timeline(), canvas()));
         return director().runningScene();
     }
     // As a frame runs: the tick, then (without threads) the jobs queued for after the drawing.

@@ -82,8 +82,7 @@ protected:
 
     ParticleSystem* addSystem(const std::string& file, Vec2 at = {500, 400}) {
         Ref<ParticleSystem> p =
-            ParticleSystem::create(engine::Director::instance().timeline(),
-                                   engine::Director::instance().particleSources(), file);
+            ParticleSystem::create(timeline(), director().particleSources(), file);
         p->setPosition(at);
         stage()->addChild(p.get());
         return p.get();
@@ -351,19 +350,17 @@ TEST_F(ParticleSystemTest, EachValueIsRefusedBeyondItsBoundAndKeptAtIt) {
     auto refusedWithOneLine = [&](const std::map<std::string, std::string>& keys, const char* key) {
         LogCapture log;
         const std::string file = writeEmitter(keys);
-        EXPECT_TRUE(ParticleSystem::create(engine::Director::instance().timeline(),
-                                           engine::Director::instance().particleSources(), file)
-                        ->isEmpty());
+        EXPECT_TRUE(
+            ParticleSystem::create(timeline(), director().particleSources(), file)->isEmpty());
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find(file), std::string::npos) << log.lines()[0];
         EXPECT_NE(log.lines()[0].find(key), std::string::npos) << log.lines()[0];
     };
     auto loads = [&](const std::map<std::string, std::string>& keys) {
         LogCapture log;
-        EXPECT_FALSE(ParticleSystem::create(engine::Director::instance().timeline(),
-                                            engine::Director::instance().particleSources(),
-                                            writeEmitter(keys))
-                         ->isEmpty())
+        EXPECT_FALSE(
+            ParticleSystem::create(timeline(), director().particleSources(), writeEmitter(keys))
+                ->isEmpty())
             << (log.lines().empty() ? "" : log.lines()[0]);
     };
     for (const ParticleBound& b : kParticleBounds) {
@@ -460,16 +457,13 @@ TEST_F(ParticleSystemTest, EachFileIsReadAndReportedOnce) {
     LogCapture logs;
     const std::string good = writeEmitter({});
     const std::string bad = writeFile("<plist><dict><key>maxParticles</key></dict></plist>");
-    auto first = ParticleSystem::create(engine::Director::instance().timeline(),
-                                        engine::Director::instance().particleSources(), good);
+    auto first = ParticleSystem::create(timeline(), director().particleSources(), good);
     std::filesystem::remove(folder_ / good);  // later systems must not need the file again
-    auto second = ParticleSystem::create(engine::Director::instance().timeline(),
-                                         engine::Director::instance().particleSources(), good);
+    auto second = ParticleSystem::create(timeline(), director().particleSources(), good);
     EXPECT_FALSE(second->isEmpty());
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(ParticleSystem::create(engine::Director::instance().timeline(),
-                                           engine::Director::instance().particleSources(), bad)
-                        ->isEmpty());
+        EXPECT_TRUE(
+            ParticleSystem::create(timeline(), director().particleSources(), bad)->isEmpty());
     EXPECT_EQ(logs.countContaining(bad), 1);
     EXPECT_EQ(logs.countContaining(good), 0);
 }

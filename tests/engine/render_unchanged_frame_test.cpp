@@ -26,8 +26,7 @@ public:
         sdl_ = dynamic_cast<SdlPlatform*>(platform_.get());
         ASSERT_NE(sdl_, nullptr);
         writePicture(folder_ / "other.png", 64, 64, [](int, int) { return Rgba{0, 0, 255, 255}; });
-        sprite_ = Sprite::create(engine::Director::instance().timeline(),
-                                 engine::Director::instance().textures(), "white.png");
+        sprite_ = Sprite::create(timeline(), director().textures(), "white.png");
         sprite_->setPosition(300, 300);
         stage()->addChild(sprite_.get());
         renderer().finishPictures(director().textures());
@@ -99,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, RenderChangeTest, ::testing::ValuesIn(kChanges
 
 TEST_F(RenderUnchangedFrameTest, APictureArrivingIsPresentedOnceItIsOnItsPage) {
     writePicture(folder_ / "late.png", 32, 32, [](int, int) { return Rgba{0, 255, 0, 255}; });
-    Ref<Sprite> late = Sprite::create(engine::Director::instance().timeline(),
-                                      engine::Director::instance().textures(), "late.png");
+    Ref<Sprite> late = Sprite::create(timeline(), director().textures(), "late.png");
     late->setPosition(600, 300);
     stage()->addChild(late.get());
     ASSERT_EQ(late->texture()->state(), Texture::State::Decoded);
