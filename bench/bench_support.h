@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 
@@ -85,7 +85,7 @@ inline int runHeadless(const char* program, int argc, char** argv, bool sound = 
     engine::PlatformOptions options;
     options.headless = true;
     options.sound = sound;
-    platform() = engine::Platform::open(options, error);
+    platform() = engine::Platform::open(engine::Director::instance(), options, error);
     if (!platform()) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;

@@ -4,8 +4,8 @@
 
 #include "bench_support.h"
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/scene/sprite.h"
 
 namespace {
@@ -15,10 +15,11 @@ using namespace engine;
 void buildTree(int count) {
     Director& director = Director::instance();
     director.reset();
-    auto scene = Scene::create();
+    auto scene = Scene::create(engine::Director::instance().timeline(),
+                               engine::Director::instance().canvasSize());
     auto texture = makeRef<Picture>("bench", 64, 64, nullptr);
     for (int i = 0; i < count; ++i) {
-        auto sprite = makeRef<Sprite>(texture);
+        auto sprite = makeRef<Sprite>(engine::Director::instance().timeline(), texture);
         sprite->setPosition(static_cast<float>(i % 1024), static_cast<float>(i % 768));
         sprite->runAction(sequence(delayTime(1000), moveBy(1, {10, 0})));
         sprite->runAction(

@@ -18,9 +18,9 @@
 #include "bench_support.h"
 #include "desktop/script.h"
 #include "desktop/script_player.h"
-#include "engine/core/application.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
 #include "engine/platform/frame_pump.h"
 #include "game/bridge/host_callbacks.h"
 #include "host/native_entry.h"
@@ -89,7 +89,8 @@ void BM_WholeGameHeadless(benchmark::State& state) {
         director.setHost(std::make_unique<host::StandInHost>(
             host::HostAnswers{callScaleMyView, callSetRewardedVideoClosed}));
 
-        engine::FramePump pump(*bench::platform(), /*fixedStep=*/true);
+        engine::FramePump pump(engine::Director::instance(), *bench::platform(),
+                               /*fixedStep=*/true);
         ScriptedInput input(pump);
         desktop::ScriptPlayer player(script, input);
         frames.clear();

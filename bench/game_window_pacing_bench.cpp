@@ -20,9 +20,9 @@
 
 #include "bench_support.h"
 #include "child_process.h"
-#include "engine/core/director.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -62,7 +62,7 @@ std::unique_ptr<engine::Platform> openScreen(const Screen& screen, bool headless
     options.height = 768;
     options.headless = headless;
     options.sound = false;
-    auto platform = engine::Platform::open(options, error);
+    auto platform = engine::Platform::open(engine::Director::instance(), options, error);
     if (!platform) {
         std::fprintf(stderr, "game_window_pacing_bench: %s\n", error.c_str());
         return nullptr;
@@ -105,7 +105,7 @@ int record(const Screen& screen, const char* path, double seconds) {
 int play(const Screen& screen, double seconds) {
     auto platform = openScreen(screen, false);
     if (!platform) return 1;
-    engine::FramePump pump(*platform, false);
+    engine::FramePump pump(engine::Director::instance(), *platform, false);
     pump.restartClock();
     while (pump.clock() < seconds && pump.runFrame() == engine::FramePump::Frame::Drawn) {
     }

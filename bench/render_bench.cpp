@@ -8,8 +8,8 @@
 
 #include "bench_support.h"
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/sprite.h"
@@ -35,10 +35,11 @@ Ref<Picture> softDot() {
 void BM_EngineFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Director& director = Director::instance();
-    auto scene = Scene::create();
+    auto scene = Scene::create(engine::Director::instance().timeline(),
+                               engine::Director::instance().canvasSize());
     Ref<Picture> dot = softDot();
     for (int i = 0; i < count; ++i) {
-        auto sprite = makeRef<Sprite>(dot);
+        auto sprite = makeRef<Sprite>(engine::Director::instance().timeline(), dot);
         sprite->setPosition(static_cast<float>(i * 37 % 1024), static_cast<float>(i * 53 % 768));
         sprite->setColor({255, static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13)});
         sprite->setOpacity(200);

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "engine/core/director.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/platform/gpu_pacer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_platform.h"

@@ -1,6 +1,6 @@
 #include "desktop/runner.h"
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 
 namespace desktop {
 
@@ -12,7 +12,9 @@ constexpr double kClockEpsilon = 1e-6;  // as the script player's waits
 }
 
 Runner::Runner(engine::Platform& platform, LoopOptions options)
-    : platform_(platform), options_(std::move(options)), pump_(platform, options_.fixedStep) {}
+    : platform_(platform),
+      options_(std::move(options)),
+      pump_(engine::Director::instance(), platform, options_.fixedStep) {}
 
 void Runner::setScript(std::vector<ScriptCommand> commands) {
     player_.emplace(std::move(commands), *this);

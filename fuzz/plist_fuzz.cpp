@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/particles/particle_config.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/plist_reader.h"
@@ -23,7 +24,8 @@ bool finite(const engine::Particle& p) {
 }
 
 void checkEmission(const engine::ParticleConfig& config) {
-    engine::ParticleEmitter emitter;
+    engine::Random random;  // seed 1, as the director's after a reset
+    engine::ParticleEmitter emitter(random);
     emitter.configure(config);
     if (emitter.poolSize() != config.maxParticles) __builtin_trap();
     for (int frame = 0; frame < 60; ++frame) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <chrono>
 
-#include "engine/core/application.h"
-#include "engine/core/director.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
 #include "engine/platform/first_finger.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/services/file_kinds.h"
@@ -38,7 +38,8 @@ host::GameCallGate& callGate() {
 
 engine::FramePump& pump() {
     if (!gGame->pump)
-        gGame->pump = std::make_unique<engine::FramePump>(*gGame->platform, gGame->fixedStep);
+        gGame->pump = std::make_unique<engine::FramePump>(engine::Director::instance(),
+                                                          *gGame->platform, gGame->fixedStep);
     return *gGame->pump;
 }
 
@@ -89,7 +90,7 @@ bool launch(SessionOptions& options, std::string& error) {
     tidyrooms_native_prepare();  // the first screen's pictures decode while the platform opens
 
     auto game = std::make_unique<Game>();
-    game->platform = engine::Platform::open(options.platform, error);
+    game->platform = engine::Platform::open(director, options.platform, error);
     if (!game->platform) return false;
     game->fixedStep = options.fixedStep;
     game->seed = options.seed ? *options.seed : clockSeed();

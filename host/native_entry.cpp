@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "game/app/game_application.h"
 #include "game/app/globals.h"
 #include "game/screens/screen_pictures.h"

@@ -1,7 +1,7 @@
 #include "host/stand_in_host.h"
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/services/file_kinds.h"
 
 namespace host {

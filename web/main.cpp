@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "game/bridge/host_callbacks.h"
 #include "host/host_session.h"
 #include "web/web_host.h"

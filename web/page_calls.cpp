@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "engine/director/director.h"
 #include "host/host_session.h"
 
 // Called by the page (web/page_support.js) as Module._tidy_web_enter_background() and

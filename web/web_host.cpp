@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/services/file_kinds.h"
 
 namespace web {

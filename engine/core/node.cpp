@@ -1,9 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
-
-#include "engine/actions/action.h"
-#include "engine/core/director.h"
+#include <utility>
 
 namespace engine {
 
@@ -12,16 +10,13 @@ int gLiveNodes = 0;
 uint64_t gArrival = 0;
 }  // namespace
 
-Node::Node() {
+Node::Node(Timeline& timeline) : timeline_(timeline) {
     ++gLiveNodes;
 }
 
 Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
-    Director& director = Director::instance();
-    director.actions().removeAll(this);
-    director.scheduler().unscheduleAll(this);
-    director.events().removeListenersFor(this);
+    timeline_.forget(this);
     --gLiveNodes;
 }
 
@@ -134,33 +129,33 @@ void Node::onExit() {
     }
 }
 
-Action* Node::runAction(std::unique_ptr<Action> action) {
+Action* Node::runAction(std::unique_ptr<Action>&& action) {
     if (!action) return nullptr;
-    return Director::instance().actions().add(this, std::move(action));
+    return timeline_.runAction(this, std::move(action));
 }
 
 void Node::stopAllActions() {
-    Director::instance().actions().removeAll(this);
+    timeline_.stopAllActions(this);
 }
 
 void Node::stopAction(Action* action) {
-    Director::instance().actions().remove(action);
+    timeline_.stopAction(action);
 }
 
 void Node::schedule(std::string_view key, float interval, TimerCallback callback) {
-    Director::instance().scheduler().schedule(this, key, interval, std::move(callback));
+    timeline_.schedule(this, key, interval, std::move(callback));
 }
 
 void Node::scheduleOnce(std::string_view key, float delay, TimerCallback callback) {
-    Director::instance().scheduler().scheduleOnce(this, key, delay, std::move(callback));
+    timeline_.scheduleOnce(this, key, delay, std::move(callback));
 }
 
 void Node::unschedule(std::string_view key) {
-    Director::instance().scheduler().unschedule(this, key);
+    timeline_.unschedule(this, key);
 }
 
 bool Node::isScheduled(std::string_view key) const {
-    return Director::instance().scheduler().isScheduled(this, key);
+    return timeline_.isScheduled(this, key);
 }
 
 void Node::draw(DrawList&, const Transform&) const {}

@@ -9,6 +9,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
+#include "engine/core/timeline.h"
 
 namespace engine {
 
@@ -17,8 +18,9 @@ class DrawList;
 
 class Node : public RefCounted {
 public:
-    static Ref<Node> create() { return makeRef<Node>(); }
-    Node();
+    // Its actions, timers and listeners live in the timeline it is made on.
+    static Ref<Node> create(Timeline& timeline) { return makeRef<Node>(timeline); }
+    explicit Node(Timeline& timeline);
     ~Node() override;
 
     // --- tree: a parent holds a reference on each child ---
@@ -82,11 +84,12 @@ public:
 
     // --- life in a running scene ---
     bool isRunning() const { return running_; }
+    Timeline& timeline() const { return timeline_; }
     virtual void onEnter();
     virtual void onExit();
 
     // --- actions: run only while the node is in a running scene ---
-    Action* runAction(std::unique_ptr<Action> action);
+    Action* runAction(std::unique_ptr<Action>&& action);
     void stopAllActions();
     void stopAction(Action* action);
     int numberOfRunningActions() const { return runningActions_; }
@@ -111,6 +114,7 @@ private:
     friend class ActionManager;
     void sortChildren() const;
 
+    Timeline& timeline_;
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;

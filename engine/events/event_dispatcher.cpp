@@ -1,8 +1,8 @@
 #include "engine/events/event_dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/core/director.h"
 #include "engine/core/node.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ constexpr size_t kNodesReserved = 2048;
 
 }  // namespace
 
-EventDispatcher::EventDispatcher() {
+EventDispatcher::EventDispatcher(RankingTree rankingTree) : rankingTree_(std::move(rankingTree)) {
     for (auto* list : {&touch_, &claimed_, &scratchTouch_}) list->reserve(kListenersReserved);
     keyboard_.reserve(kListenersReserved);
     scratchKeys_.reserve(kListenersReserved);
@@ -87,7 +87,7 @@ void EventDispatcher::sortedFor(const std::vector<Ref<L>>& all, std::vector<Ref<
         if (hears(*l)) out.push_back(l);
     if (out.size() < 2) return;
     scratchOrder_.clear();
-    if (Scene* scene = Director::instance().runningScene()) drawingOrder(*scene, scratchOrder_);
+    if (const Node* tree = rankingTree_()) drawingOrder(*tree, scratchOrder_);
     auto rank = [this](const Ref<L>& l) {
         auto it = std::find(scratchOrder_.begin(), scratchOrder_.end(), l->node_);
         return it == scratchOrder_.end() ? -1 : static_cast<int>(it - scratchOrder_.begin());

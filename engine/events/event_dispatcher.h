@@ -1,6 +1,7 @@
 // Routes touches and key releases to listeners, top-most node first.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/events/listeners.h"
@@ -11,7 +12,9 @@ class Node;
 
 class EventDispatcher {
 public:
-    EventDispatcher();
+    // The tree whose drawing order ranks the listeners (the running scene), or null.
+    using RankingTree = std::function<const Node*()>;
+    explicit EventDispatcher(RankingTree rankingTree);
     void addListener(TouchListener* listener, Node* node);
     void addListener(KeyboardListener* listener, Node* node);
     void removeListener(EventListener* listener);
@@ -45,6 +48,7 @@ private:
     std::vector<Ref<TouchListener>> scratchTouch_;
     std::vector<Ref<KeyboardListener>> scratchKeys_;
     std::vector<Node*> scratchOrder_;
+    RankingTree rankingTree_;
     bool enabled_ = true;
     int dispatching_ = 0;
 };

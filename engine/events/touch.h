@@ -8,8 +8,10 @@ namespace engine {
 struct Touch {
     int id = 0;
     Vec2 viewLocation;  // window pixels, origin top left
-    // Canvas points, origin bottom left (the director's view-to-canvas conversion).
-    Vec2 location() const;
+    // Canvas points, origin bottom left: the director's view-to-canvas conversion of
+    // viewLocation, made by whoever reports the touch.
+    Vec2 canvasLocation;
+    Vec2 location() const { return canvasLocation; }
 };
 
 // The Android back button's key code, and the one Escape and Backspace map to on desktop.

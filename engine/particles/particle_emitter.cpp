@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/director.h"
+#include "engine/core/random.h"
 
 namespace engine {
 
@@ -12,16 +12,18 @@ namespace {
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 
 // Uniform in [-1, 1), from the game's one random source.
-float spread() {
-    return static_cast<float>(Director::instance().random().unit() * 2 - 1);
+float spread(Random& random) {
+    return static_cast<float>(random.unit() * 2 - 1);
 }
 
-float vary(float base, float variance) {
-    return base + variance * spread();
+float vary(Random& random, float base, float variance) {
+    return base + variance * spread(random);
 }
 
-Color4F varyColor(Color4F base, Color4F variance) {
-    auto channel = [](float b, float v) { return std::clamp(vary(b, v), 0.0f, 1.0f); };
+Color4F varyColor(Random& random, Color4F base, Color4F variance) {
+    auto channel = [&random](float b, float v) {
+        return std::clamp(vary(random, b, v), 0.0f, 1.0f);
+    };
     // Drawn in this order so a seeded run gives the same colours every time.
     const float r = channel(base.r, variance.r), g = channel(base.g, variance.g);
     const float b = channel(base.b, variance.b), a = channel(base.a, variance.a);
@@ -80,33 +82,36 @@ void ParticleEmitter::update(float dt, Vec2 anchor) {
 
 void ParticleEmitter::emit(Vec2 anchor) {
     const ParticleConfig& c = config_;
-    const float life = vary(c.lifespan, c.lifespanVariance);
-    const Vec2 offset(vary(0, c.sourcePositionVariance.x), vary(0, c.sourcePositionVariance.y));
+    const float life = vary(random_, c.lifespan, c.lifespanVariance);
+    const Vec2 offset(vary(random_, 0, c.sourcePositionVariance.x),
+                      vary(random_, 0, c.sourcePositionVariance.y));
     if (life <= 0) return;  // dead on arrival
     Particle& p = pool_[count_++];
     p = Particle{};
     p.life = life;
     p.anchor = anchor;
     p.pos = offset;
-    p.color = varyColor(c.startColor, c.startColorVariance);
-    const Color4F end = varyColor(c.finishColor, c.finishColorVariance);
+    p.color = varyColor(random_, c.startColor, c.startColorVariance);
+    const Color4F end = varyColor(random_, c.finishColor, c.finishColorVariance);
     p.deltaColor = {(end.r - p.color.r) / life, (end.g - p.color.g) / life,
                     (end.b - p.color.b) / life, (end.a - p.color.a) / life};
-    p.size = std::max(0.0f, vary(c.startSize, c.startSizeVariance));
-    p.deltaSize = (std::max(0.0f, vary(c.finishSize, c.finishSizeVariance)) - p.size) / life;
-    p.rotation = vary(c.rotationStart, c.rotationStartVariance);
-    p.deltaRotation = (vary(c.rotationEnd, c.rotationEndVariance) - p.rotation) / life;
-    const float angle = vary(c.angle, c.angleVariance) * kRadiansPerDegree;
+    p.size = std::max(0.0f, vary(random_, c.startSize, c.startSizeVariance));
+    p.deltaSize =
+        (std::max(0.0f, vary(random_, c.finishSize, c.finishSizeVariance)) - p.size) / life;
+    p.rotation = vary(random_, c.rotationStart, c.rotationStartVariance);
+    p.deltaRotation = (vary(random_, c.rotationEnd, c.rotationEndVariance) - p.rotation) / life;
+    const float angle = vary(random_, c.angle, c.angleVariance) * kRadiansPerDegree;
     if (c.mode == EmitterMode::Gravity) {
-        const float speed = vary(c.speed, c.speedVariance);
+        const float speed = vary(random_, c.speed, c.speedVariance);
         p.velocity = Vec2(std::cos(angle), std::sin(angle)) * speed;
-        p.radialAccel = vary(c.radialAccel, c.radialAccelVariance);
-        p.tangentialAccel = vary(c.tangentialAccel, c.tangentialAccelVariance);
+        p.radialAccel = vary(random_, c.radialAccel, c.radialAccelVariance);
+        p.tangentialAccel = vary(random_, c.tangentialAccel, c.tangentialAccelVariance);
     } else {
-        p.radius = vary(c.maxRadius, c.maxRadiusVariance);
-        p.deltaRadius = (vary(c.minRadius, c.minRadiusVariance) - p.radius) / life;
+        p.radius = vary(random_, c.maxRadius, c.maxRadiusVariance);
+        p.deltaRadius = (vary(random_, c.minRadius, c.minRadiusVariance) - p.radius) / life;
         p.angle = angle;
-        p.radiansPerSecond = vary(c.rotatePerSecond, c.rotatePerSecondVariance) * kRadiansPerDegree;
+        p.radiansPerSecond =
+            vary(random_, c.rotatePerSecond, c.rotatePerSecondVariance) * kRadiansPerDegree;
         p.pos = Vec2(std::cos(angle), std::sin(angle)) * p.radius;
     }
 }

@@ -23,8 +23,13 @@ struct Particle {
     float life;  // seconds left
 };
 
+class Random;
+
 class ParticleEmitter {
 public:
+    // Every variance draws from this source, in a fixed order, so a seeded run repeats.
+    explicit ParticleEmitter(Random& random) : random_(random) {}
+
     // Takes the settings, sizes the pool and starts emitting.
     void configure(const ParticleConfig& config);
     ParticleConfig& config() { return config_; }
@@ -49,6 +54,7 @@ private:
     void emit(Vec2 anchor);
     void move(Particle& p, float dt) const;
 
+    Random& random_;
     ParticleConfig config_;
     std::vector<Particle> pool_;
     int count_ = 0;

@@ -1,36 +1,38 @@
 #include "engine/particles/particle_system.h"
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/particle_library.h"
+#include "engine/pictures/picture_cache.h"
 
 namespace engine {
 
 struct ParticleSystem::Impl {
+    explicit Impl(Random& random) : emitter(random) {}
     bool loaded = false;
     ParticleEmitter emitter;
     Ref<Picture> texture;
 };
 
-Ref<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
-    Ref<ParticleSystem> system = makeRef<ParticleSystem>();
-    system->load(plistFile);
+Ref<ParticleSystem> ParticleSystem::create(Timeline& timeline, const ParticleSources& from,
+                                           const std::string& plistFile) {
+    Ref<ParticleSystem> system = makeRef<ParticleSystem>(timeline, from.random);
+    system->load(from, plistFile);
     return system;
 }
 
-ParticleSystem::ParticleSystem() : impl_(new Impl) {}
+ParticleSystem::ParticleSystem(Timeline& timeline, Random& random)
+    : Node(timeline), impl_(new Impl(random)) {}
 
 ParticleSystem::~ParticleSystem() {
     delete impl_;
 }
 
-bool ParticleSystem::load(const std::string& file) {
-    Director& director = Director::instance();
-    const ParticleConfig* settings = director.particles().get(file);  // logs a bad file once
+bool ParticleSystem::load(const ParticleSources& from, const std::string& file) {
+    const ParticleConfig* settings = from.library.get(file);  // logs a bad file once
     if (!settings) return false;
     ParticleConfig config = *settings;
-    impl_->texture = director.textures().get(config.textureFileName);  // logs a missing one
+    impl_->texture = from.pictures.get(config.textureFileName);  // logs a missing one
     // The file's source position is where the emitter starts; the game usually moves it.
     setPosition(config.sourcePosition);
     config.sourcePosition = Vec2();

@@ -12,13 +12,25 @@
 namespace engine {
 
 struct ParticleConfig;  // the emitter settings read from the file
+class ParticleLibrary;
+class Random;
+class PictureCache;
+
+// What a system is made from: the emitter files read once, the pictures, and the game's one
+// random source, which every particle's variances draw from.
+struct ParticleSources {
+    ParticleLibrary& library;
+    PictureCache& pictures;
+    Random& random;
+};
 
 class ParticleSystem : public Node {
 public:
     static constexpr float kDurationInfinite = -1;
 
-    static Ref<ParticleSystem> create(const std::string& plistFile);
-    ParticleSystem();
+    static Ref<ParticleSystem> create(Timeline& timeline, const ParticleSources& from,
+                                      const std::string& plistFile);
+    ParticleSystem(Timeline& timeline, Random& random);
     ~ParticleSystem() override;
 
     void setDuration(float seconds);  // kDurationInfinite emits until stopped
@@ -41,7 +53,7 @@ public:
     void update(float dt);
 
 private:
-    bool load(const std::string& file);
+    bool load(const ParticleSources& from, const std::string& file);
     void keepTime();
     // Where the emitter is in the space its particles stay in (see PositionType).
     Vec2 anchorNow() const;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 
 namespace engine {
 
-FramePump::FramePump(Platform& platform, bool fixedStep)
-    : platform_(platform), fixedStep_(fixedStep) {}
+FramePump::FramePump(Director& director, Platform& platform, bool fixedStep)
+    : director_(director),
+      platform_(platform),
+      fixedStep_(fixedStep),
+      driver_(director, director.settings()) {}
 
 bool FramePump::takeInput(PlatformInput& via) {
     platform_.pollInput(via);
@@ -28,13 +31,13 @@ FramePump::Frame FramePump::advance() {
     driver_.tick(dt);
     clock_ += dt;
     ++frames_;
-    if (Director::instance().hasEnded()) return Frame::Ended;  // nothing is left to draw
+    if (director_.hasEnded()) return Frame::Ended;  // nothing is left to draw
     platform_.drawFrame();
     return Frame::Drawn;
 }
 
 void FramePump::runQueuedJobs() {
-    Director::instance().runQueuedJobs();
+    director_.runQueuedJobs();
 }
 
 bool FramePump::enterBackground() {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "engine/core/driver.h"
+#include "engine/director/driver.h"
 #include "engine/platform/platform.h"
 
 namespace engine {
@@ -19,8 +19,9 @@ public:
 
     enum class Frame { Drawn, Ended };
 
-    // fixedStep: every frame is kFrame of game time; otherwise the time since the last frame.
-    FramePump(Platform& platform, bool fixedStep);
+    // Runs the director's frames on the platform. fixedStep: every frame is kFrame of game
+    // time; otherwise the time since the last frame.
+    FramePump(Director& director, Platform& platform, bool fixedStep);
 
     // One whole frame, for hosts that run one frame per callback.
     Frame runFrame() { return takeInput() ? advance() : Frame::Ended; }
@@ -65,6 +66,7 @@ private:
     using Clock = std::chrono::steady_clock;
     float nextStep();
 
+    Director& director_;
     Platform& platform_;
     bool fixedStep_;
     Driver driver_;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Driver;
+class Director;
 
 struct PlatformOptions {
     // The window's size on opening, and the game's area in it: a window resized or made full
@@ -45,8 +45,11 @@ struct PlatformInput {
 class Platform {
 public:
     // Opens the window, the renderer and the sound device, and gives the director its view and
-    // sound backend. Null with a message in error when something cannot start.
-    static std::unique_ptr<Platform> open(const PlatformOptions& options, std::string& error);
+    // sound backend; the platform draws the director's scenes with its pictures, and its sound
+    // device's jobs run on the director's pool. Null with a message in error when something
+    // cannot start.
+    static std::unique_ptr<Platform> open(Director& director, const PlatformOptions& options,
+                                          std::string& error);
     virtual ~Platform() = default;
 
     // Delivers pending window events; never blocks.

@@ -5,8 +5,10 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/audio/sound_device.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
+#include "engine/pictures/atlas.h"
+#include "engine/pictures/picture_cache.h"
 #include "engine/platform/device_screen.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/renderer.h"
@@ -51,7 +53,8 @@ bool reachedNoDisplay(std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::string& error) {
+std::unique_ptr<Platform> Platform::open(Director& director, const PlatformOptions& options,
+                                         std::string& error) {
     if (options.width <= 0 || options.height <= 0) {
         error = "the window size must be positive";
         return nullptr;
@@ -76,7 +79,7 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
         SDL_Quit();
         return nullptr;
     }
-    JobPool& jobs = Director::instance().jobs();
+    JobPool& jobs = director.jobs();
     std::unique_ptr<SoundDevice> sound;
     if (options.sound) sound = std::make_unique<SoundDevice>(jobs);
     // What opened so far closes again: the device's closing is a job to wait for before SDL goes.
@@ -103,12 +106,14 @@ std::unique_ptr<Platform> Platform::open(const PlatformOptions& options, std::st
     if (!options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, rendererFlags);
     if (!sdlRenderer) return giveUp("cannot create an accelerated renderer", window);
+    auto renderer = std::make_unique<Renderer>(sdlRenderer, director.textures(), director);
+    // A picture larger than a page is refused from its header, before it is decoded.
+    director.textures().setLargestPicture(renderer->atlas().pageSize());
     auto platform = std::make_unique<SdlPlatform>(
-        window, std::make_unique<Renderer>(sdlRenderer),
+        director, window, std::move(renderer),
         Size(static_cast<float>(options.width), static_cast<float>(options.height)),
         options.holdToClock);
 
-    Director& director = Director::instance();
     const Size size = platform->windowSize();
     director.setView(View::create("gameView", size));
     if (!options.sound) {

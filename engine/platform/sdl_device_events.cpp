@@ -6,8 +6,8 @@
 // the lost context and draws nothing from then on, and every texture it made is gone with it.
 #include <SDL.h>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/pictures/picture_cache.h"
 #include "engine/platform/gpu_pacer.h"
 #include "engine/platform/sdl_platform.h"
@@ -25,7 +25,7 @@ void SdlPlatform::remakeRenderer(PlatformInput& input) {
         return;
     }
     // The same entries decode again, for the same places on the pages.
-    const size_t lost = Director::instance().textures().reloadLostPictures();
+    const size_t lost = director_.textures().reloadLostPictures();
     log("The GPU lost its context: a new renderer, and %zu pictures decoded again", lost);
     fitArea();
     readRefreshRate();  // the presents are watched afresh too
@@ -34,7 +34,7 @@ void SdlPlatform::remakeRenderer(PlatformInput& input) {
 
 // SDL sends SDL_APP_LOWMEMORY from SDLActivity.onLowMemory (SDL_android.c, nativeLowMemory).
 void SdlPlatform::dropUnneededPictures() {
-    PictureCache& pictures = Director::instance().textures();
+    PictureCache& pictures = director_.textures();
     const size_t before = pictures.size();
     pictures.releaseUnused();
     log("Low memory: let go of %zu pictures no screen needs", before - pictures.size());

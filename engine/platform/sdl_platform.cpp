@@ -5,17 +5,21 @@
 #include <algorithm>
 
 #include "engine/audio/sound_device.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/pictures/png_file.h"
 #include "engine/platform/gpu_pacer.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
-SdlPlatform::SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size shape,
-                         bool holdToClock)
-    : window_(window), shape_(shape), renderer_(std::move(renderer)), holdToClock_(holdToClock) {
+SdlPlatform::SdlPlatform(Director& director, SDL_Window* window, std::unique_ptr<Renderer> renderer,
+                         Size shape, bool holdToClock)
+    : director_(director),
+      window_(window),
+      shape_(shape),
+      renderer_(std::move(renderer)),
+      holdToClock_(holdToClock) {
     Renderer::setCurrent(renderer_.get());
     fitArea();
     readRefreshRate();
@@ -29,7 +33,7 @@ SdlPlatform::~SdlPlatform() {
     // The sound backend and the renderer go before the devices they use. Dropping the sound
     // device begins its closing, and SDL's wait for its last buffers passes on the job pool
     // while the renderer and the window close; it has ended before SDL quits.
-    Director& director = Director::instance();
+    Director& director = director_;
     if (audio_ && director.audio().backend() == audio_) director.audio().setBackend(nullptr);
     pacer_.reset();  // its fences belong to the renderer's context
     renderer_.reset();
@@ -165,7 +169,7 @@ bool SdlPlatform::saveScreenshot(const std::string& path) {
     // The window's buffer is undefined after a present, so the frame is drawn again; nothing
     // has moved since the last drawFrame. The shot shows every picture asked for.
     if (!renderer_) return false;
-    renderer_->finishPictures(Director::instance().textures());
+    renderer_->finishPictures(director_.textures());
     renderer_->drawFrame();
     int w = 0, h = 0;
     renderer_->outputSize(w, h);
@@ -202,7 +206,7 @@ void SdlPlatform::fitArea() {
     if (SDL_RenderSetViewport(renderer_->sdl(), &viewport) != 0)
         log("Cannot fit the game to the window: %s", SDL_GetError());
     renderer_->forgetShownFrame();
-    if (View* view = Director::instance().view()) view->setFrameSize(area_.size());
+    if (View* view = director_.view()) view->setFrameSize(area_.size());
 }
 
 Vec2 SdlPlatform::windowPixel(float windowX, float windowY) const {

@@ -15,6 +15,7 @@ union SDL_Event;
 namespace engine {
 
 class AudioBackend;
+class Director;
 class GpuPacer;
 class Renderer;
 
@@ -23,8 +24,9 @@ public:
     // shape: the game's area's width to height, kept whatever size the window takes.
     // holdToClock: where the display does not pace the presents, hold each frame to 1/60 s of
     // real time (otherwise frames run as fast as the GPU allows, two at most in flight).
-    SdlPlatform(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size shape,
-                bool holdToClock);
+    // director: whose view takes the game's area, whose sound backend and pictures it tidies.
+    SdlPlatform(Director& director, SDL_Window* window, std::unique_ptr<Renderer> renderer,
+                Size shape, bool holdToClock);
     ~SdlPlatform() override;
 
     void pollInput(PlatformInput& input) override;
@@ -88,6 +90,7 @@ private:
     void waitForRefresh();
     void readRefreshRate();
 
+    Director& director_;
     SDL_Window* window_;
     Size shape_;
     GameArea area_;

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/pictures/picture_cache.h"
 #include "engine/pictures/png_file.h"
 #include "engine/render/renderer.h"
 
@@ -43,12 +43,12 @@ struct RenderTexture::Impl {
     }
 };
 
-Ref<RenderTexture> RenderTexture::create(int width, int height) {
-    return makeRef<RenderTexture>(width, height);
+Ref<RenderTexture> RenderTexture::create(Timeline& timeline, int width, int height) {
+    return makeRef<RenderTexture>(timeline, width, height);
 }
 
-RenderTexture::RenderTexture(int width, int height)
-    : impl_(new Impl{width > 0 ? width : 1, height > 0 ? height : 1}) {
+RenderTexture::RenderTexture(Timeline& timeline, int width, int height)
+    : Node(timeline), impl_(new Impl{width > 0 ? width : 1, height > 0 ? height : 1}) {
     setContentSize(Size(static_cast<float>(impl_->width), static_cast<float>(impl_->height)));
 }
 
@@ -71,7 +71,7 @@ void RenderTexture::visit(const Node& root) {
     if (!r || !impl_->drawing || impl_->owner != r->id()) return;
     // One canvas point is one pixel of the picture.
     const Size size(static_cast<float>(impl_->width), static_cast<float>(impl_->height));
-    r->finishPictures(Director::instance().textures());  // a saved picture is complete
+    r->finishPictures(r->pictures());  // a saved picture is complete
     r->drawTree(root, size, impl_->width, impl_->height);
 }
 

@@ -9,8 +9,8 @@ namespace engine {
 
 class RenderTexture : public Node {
 public:
-    static Ref<RenderTexture> create(int width, int height);
-    RenderTexture(int width, int height);
+    static Ref<RenderTexture> create(Timeline& timeline, int width, int height);
+    RenderTexture(Timeline& timeline, int width, int height);
     ~RenderTexture() override;
 
     // Clears to transparent and starts drawing into the texture.

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/pictures/page_uploader.h"
 #include "engine/pictures/picture_cache.h"
 
@@ -27,11 +27,13 @@ std::vector<uint64_t> gAlive;  // ids of the renderers that exist
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl)
-    : sdl_(sdl), id_(gNextId++), pages_(std::make_unique<PageUploader>(sdl)) {
+Renderer::Renderer(SDL_Renderer* sdl, PictureCache& pictures, const Director& scenes)
+    : sdl_(sdl),
+      pictures_(pictures),
+      scenes_(scenes),
+      id_(gNextId++),
+      pages_(std::make_unique<PageUploader>(sdl)) {
     gAlive.push_back(id_);
-    // A picture larger than a page is refused from its header, before it is decoded.
-    Director::instance().textures().setLargestPicture(atlas().pageSize());
     // Pages made once the driver is warmed up are warmed up as they are made.
     pages_->onPageMade([this](SDL_Texture* page) {
         if (warmedUp_) drawBlankQuads(page, 2, 1);
@@ -141,34 +143,32 @@ bool Renderer::remakeDevice() {
 }
 
 bool Renderer::collectFrame(FrameSetting& setting) {
-    Director& director = Director::instance();
     bool arrived = false;
     // Only the first frame waits, for what it draws; later pictures arrive in slices.
     if (!drewFirstFrame_) {
-        arrived = finishPictures(director.textures());
+        arrived = finishPictures(pictures_);
         drewFirstFrame_ = true;
     } else {
-        arrived = pages_->upload(director.textures(), PageUploader::kBytesPerFrame);
+        arrived = pages_->upload(pictures_, PageUploader::kBytesPerFrame);
     }
     pages_->releaseUnusedGpu();
     outputSize(setting.width, setting.height);
-    const float blackness = std::clamp(director.fadeBlackness(), 0.0f, 1.0f);
+    const float blackness = std::clamp(scenes_.fadeBlackness(), 0.0f, 1.0f);
     setting.fade = static_cast<uint8_t>(blackness * 255 + 0.5f);
     collectScene(setting);
     // A picture the scene shows that is not on its page yet (declared too late, or not at all)
     // is waited for, so that no frame shows a sprite without its picture.
     if (list_.waitingPictures() > 0) {
         ++framesThatWaited_;
-        arrived = finishPictures(director.textures()) || arrived;
+        arrived = finishPictures(pictures_) || arrived;
         collectScene(setting);
     }
     return arrived;
 }
 
 void Renderer::collectScene(const FrameSetting& setting) {
-    Director& director = Director::instance();
-    if (const Scene* scene = director.sceneToDraw())
-        collectDrawList(*scene, list_, director.canvasSize(), setting.width, setting.height);
+    if (const Scene* scene = scenes_.sceneToDraw())
+        collectDrawList(*scene, list_, scenes_.canvasSize(), setting.width, setting.height);
     else
         list_.clear();
 }

@@ -20,13 +20,16 @@ struct SDL_Texture;
 namespace engine {
 
 class Atlas;
+class Director;
 class PageUploader;
 class PictureCache;
 
 class Renderer {
 public:
-    // Takes ownership of the SDL renderer.
-    explicit Renderer(SDL_Renderer* sdl);
+    // Takes ownership of the SDL renderer. Draws the director's scenes (and the fade between
+    // them) with the pictures of the cache; whoever makes it tells the cache the largest picture
+    // a page holds (atlas().pageSize()).
+    Renderer(SDL_Renderer* sdl, PictureCache& pictures, const Director& scenes);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -59,6 +62,7 @@ public:
     // screenshot and a render texture show every picture asked for (PageUploader::finish).
     bool finishPictures(PictureCache& cache);
     const Atlas& atlas() const;
+    PictureCache& pictures() const { return pictures_; }
     // Frames that had to wait for a picture they show: one declared too late, or not at all.
     int framesThatWaited() const { return framesThatWaited_; }
 
@@ -105,6 +109,8 @@ private:
     void setBlend(SDL_Texture* texture, BlendMode blend);
 
     SDL_Renderer* sdl_;
+    PictureCache& pictures_;
+    const Director& scenes_;
     uint64_t id_;
     int normalBlend_, additiveBlend_;  // SDL_BlendMode values
     DrawList list_;                    // reused every frame: a steady frame allocates nothing

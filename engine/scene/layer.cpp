@@ -1,21 +1,21 @@
 #include "engine/scene/layer.h"
 
-#include "engine/core/director.h"
 #include "engine/core/draw_list.h"
 
 namespace engine {
 
-Layer::Layer() {
-    setContentSize(Director::instance().canvasSize());
+Layer::Layer(Timeline& timeline, Size canvas) : Node(timeline) {
+    setContentSize(canvas);
     setAnchor({0.5f, 0.5f});
     setPositionIsCorner(true);
 }
 
-Ref<ColorLayer> ColorLayer::create(Color3B color, uint8_t opacity, Size size) {
-    return makeRef<ColorLayer>(color, opacity, size);
+Ref<ColorLayer> ColorLayer::create(Timeline& timeline, Color3B color, uint8_t opacity, Size size) {
+    return makeRef<ColorLayer>(timeline, color, opacity, size);
 }
 
-ColorLayer::ColorLayer(Color3B color, uint8_t opacity, Size size) {
+ColorLayer::ColorLayer(Timeline& timeline, Color3B color, uint8_t opacity, Size size)
+    : Layer(timeline, size) {
     setColor(color);
     setOpacity(opacity);
     setContentSize(size);

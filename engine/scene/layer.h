@@ -8,15 +8,18 @@ namespace engine {
 
 class Layer : public Node {
 public:
-    static Ref<Layer> create() { return makeRef<Layer>(); }
-    Layer();
+    // canvas: the design canvas's size (the director's), which the layer covers.
+    static Ref<Layer> create(Timeline& timeline, Size canvas) {
+        return makeRef<Layer>(timeline, canvas);
+    }
+    Layer(Timeline& timeline, Size canvas);
 };
 
 // A layer filled with one colour. It honours its anchor for positioning only when told to.
 class ColorLayer : public Layer {
 public:
-    static Ref<ColorLayer> create(Color3B color, uint8_t opacity, Size size);
-    ColorLayer(Color3B color, uint8_t opacity, Size size);
+    static Ref<ColorLayer> create(Timeline& timeline, Color3B color, uint8_t opacity, Size size);
+    ColorLayer(Timeline& timeline, Color3B color, uint8_t opacity, Size size);
     void draw(DrawList& out, const Transform& nodeToCanvas) const override;
 };
 

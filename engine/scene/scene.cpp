@@ -1,11 +1,9 @@
 #include "engine/scene/scene.h"
 
-#include "engine/core/director.h"
-
 namespace engine {
 
-Scene::Scene() {
-    setContentSize(Director::instance().canvasSize());
+Scene::Scene(Timeline& timeline, Size canvas) : Node(timeline) {
+    setContentSize(canvas);
     setAnchor({0.5f, 0.5f});
     setPositionIsCorner(true);
 }

@@ -7,8 +7,11 @@ namespace engine {
 
 class Scene : public Node {
 public:
-    static Ref<Scene> create() { return makeRef<Scene>(); }
-    Scene();
+    // canvas: the design canvas's size (the director's), which the scene covers.
+    static Ref<Scene> create(Timeline& timeline, Size canvas) {
+        return makeRef<Scene>(timeline, canvas);
+    }
+    Scene(Timeline& timeline, Size canvas);
 };
 
 }  // namespace engine

@@ -1,20 +1,20 @@
 #include "engine/scene/sprite.h"
 
-#include "engine/core/director.h"
+#include "engine/pictures/picture_cache.h"
 
 namespace engine {
 
-Ref<Sprite> Sprite::create(const std::string& file) {
-    return makeRef<Sprite>(Director::instance().textures().get(file));
+Ref<Sprite> Sprite::create(Timeline& timeline, PictureCache& pictures, const std::string& file) {
+    return makeRef<Sprite>(timeline, pictures.get(file));
 }
 
-Sprite::Sprite(Ref<Picture> picture) {
+Sprite::Sprite(Timeline& timeline, Ref<Picture> picture) : Node(timeline) {
     setAnchor({0.5f, 0.5f});
     setPicture(std::move(picture));
 }
 
-void Sprite::setPicture(const std::string& file) {
-    setPicture(Director::instance().textures().get(file));
+void Sprite::setPicture(PictureCache& pictures, const std::string& file) {
+    setPicture(pictures.get(file));
 }
 
 void Sprite::setPicture(Ref<Picture> picture) {

@@ -9,16 +9,19 @@
 
 namespace engine {
 
+class PictureCache;
+
 class Sprite : public Node {
 public:
-    // A missing picture gives an empty sprite (size 0, draws nothing); the cache logs it.
-    static Ref<Sprite> create(const std::string& file);
-    explicit Sprite(Ref<Picture> picture);
+    // The picture from the cache by file name: a missing one gives an empty sprite (size 0,
+    // draws nothing); the cache logs it.
+    static Ref<Sprite> create(Timeline& timeline, PictureCache& pictures, const std::string& file);
+    Sprite(Timeline& timeline, Ref<Picture> picture);
 
     // Swaps the picture and takes its size. Until the new picture is on its page, the sprite
     // goes on drawing the old one (at the old one's size, about the same anchor point), so that
     // no frame shows it without a picture.
-    void setPicture(const std::string& file);
+    void setPicture(PictureCache& pictures, const std::string& file);
     void setPicture(Ref<Picture> picture);
     const Picture* picture() const { return picture_.get(); }
     // Mirrors the picture only; the box stays the same.

@@ -1,8 +1,8 @@
 #include "game/app/game_application.h"
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/view.h"
+#include "engine/director/director.h"
 #include "game/app/globals.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/title_files.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/application.h"
+#include "engine/director/application.h"
 
 class GameApplication : public engine::Application {
 public:

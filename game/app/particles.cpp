@@ -4,8 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/particles/particle_system.h"
+#include "game/app/node_making.h"
 #include "game/app/shared_helpers.h"
 
 using namespace engine;
@@ -42,7 +43,7 @@ Keep& keep() {
 ParticleSystem* make(const char* file) {
     Keep& kept = keep();
     kept.systems.reserve(kept.systems.size() + 1);
-    kept.systems.push_back({file, ParticleSystem::create(file)});
+    kept.systems.push_back({file, createParticles(file)});
     kept.systems.back().system->stopSystem();
     return kept.systems.back().system.get();
 }
@@ -79,7 +80,7 @@ void addParticles(Node* parent, const char* file, Vec2 position, float scaleY) {
     ParticleSystem* particles = reusable(parent, file);
     Ref<ParticleSystem> once;
     if (!particles && keptOf(file) < keepingOf(file)) particles = make(file);
-    if (!particles) particles = (once = ParticleSystem::create(file)).get();
+    if (!particles) particles = (once = createParticles(file)).get();
     parent->addChild(particles, kParticleZ);
     particles->setScaleY(scaleY);
     particles->setPosition(position);

@@ -1,6 +1,6 @@
 #include "game/app/screen_setup.h"
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "game/app/globals.h"
 
 namespace {

@@ -5,11 +5,12 @@
 #include "engine/core/ref.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "game/app/node_making.h"
 
 // A plain scene with a new layer of type L as its only child; without it when L's init() fails.
 template <class L>
 engine::Ref<engine::Scene> sceneWithLayer() {
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
+    engine::Ref<engine::Scene> scene = engine::Scene::create(gameTimeline(), gameCanvas());
     engine::Ref<L> layer = engine::makeRef<L>();
     if (layer->init()) scene->addChild(layer.get(), 0);
     return scene;

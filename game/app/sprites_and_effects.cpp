@@ -1,8 +1,9 @@
 // Placing sprites, the tap pulse, the black bar under squeezed layers and the random source.
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/scene/layer.h"
 #include "game/app/globals.h"
+#include "game/app/node_making.h"
 #include "game/app/shared_helpers.h"
 
 using namespace engine;
@@ -16,7 +17,7 @@ constexpr float kTallBarTop = -130;
 
 Sprite* createSprite(Node* parent, const std::string& file, Vec2 position, unsigned z, float scaleX,
                      float scaleY) {
-    Ref<Sprite> sprite = Sprite::create(file);
+    Ref<Sprite> sprite = Sprite::create(gameTimeline(), Director::instance().textures(), file);
     parent->addChild(sprite.get(), static_cast<int>(z));
     sprite->setPosition(position);
     sprite->setScale(scaleX, scaleY);
@@ -30,7 +31,8 @@ void TapEffect(Node* node) {
 
 void AddBlackPartAtBottom(Node* node) {
     Director& director = Director::instance();
-    Ref<ColorLayer> bar = ColorLayer::create({0, 0, 0}, 255, director.windowSize());
+    Ref<ColorLayer> bar =
+        ColorLayer::create(director.timeline(), {0, 0, 0}, 255, director.windowSize());
     bar->setPositionIsCorner(false);
     bar->setGlobalZOrder(kBlackBarGlobalZ);
     bar->setAnchor({0.5f, 1.0f});

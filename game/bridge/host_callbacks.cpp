@@ -1,8 +1,8 @@
 // The host's answers: a loaded banner makes room for itself; a closed video is remembered.
 #include "game/bridge/host_callbacks.h"
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "game/bridge/bridge_class.h"
 
 void callScaleMyView(bool result) {

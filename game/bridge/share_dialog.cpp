@@ -1,7 +1,7 @@
 // The share picture: the running scene drawn offscreen at full height, saved, then offered to
 // the host's share sheet.
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/render/render_texture.h"
 #include "game/bridge/bridge_class.h"
 
@@ -13,8 +13,8 @@ void BridgeClass::openShareDialog() {
     if (!scene) return;  // nothing to picture
 
     const Size canvas = director.canvasSize();
-    Ref<RenderTexture> picture =
-        RenderTexture::create(static_cast<int>(canvas.width), static_cast<int>(canvas.height));
+    Ref<RenderTexture> picture = RenderTexture::create(
+        director.timeline(), static_cast<int>(canvas.width), static_cast<int>(canvas.height));
     picture->setPosition(director.canvasCentre());
 
     // The banner may have squeezed the scene; the picture shows it at full height.

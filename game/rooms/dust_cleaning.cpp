@@ -2,6 +2,7 @@
 // rubbed and floor stains wiped away, 5 of opacity per move over them, clean at 29 or less.
 #include "engine/actions/actions.h"
 #include "engine/core/log.h"
+#include "game/app/node_making.h"
 #include "game/app/shared_helpers.h"
 #include "game/rooms/room.h"
 
@@ -64,7 +65,7 @@ void Room::createDustPatches() {
     for (size_t k = 1; k <= white.size(); ++k) place(WhiteDust[k], white[k - 1]);
     for (size_t k = 1; k <= wall.size(); ++k) place(WallDust[k], wall[k - 1]);
     for (size_t k = 1; k <= floor.size(); ++k) place(FloorDust[k], floor[k - 1]);
-    Ref<ParticleSystem> soap = ParticleSystem::create("SoapBubble.plist");
+    Ref<ParticleSystem> soap = createParticles("SoapBubble.plist");
     SoapParticle = soap.get();
     addChild(SoapParticle, 7);
     SoapParticle->stopSystem();

@@ -1,8 +1,8 @@
 // Level completion: every finished task checks the five counts; the call that completes the
 // last one celebrates once (the room's tag goes from -1 to 1) and grows the next button.
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "game/app/shared_helpers.h"
 #include "game/rooms/room.h"
 #include "game/rooms/room_pictures.h"

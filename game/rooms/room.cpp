@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "game/app/globals.h"
 #include "game/app/screen_setup.h"
 #include "game/app/shared_helpers.h"
@@ -23,7 +23,8 @@ constexpr float kFirstHintInterval = 5.0f;
 constexpr float kBackKeyCooldown = 2.0f;
 }  // namespace
 
-Room::Room(RoomContent content) : content_(std::move(content)) {}
+Room::Room(RoomContent content)
+    : engine::Layer(gameTimeline(), gameCanvas()), content_(std::move(content)) {}
 
 Room::~Room() = default;
 

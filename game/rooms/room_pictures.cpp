@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "game/app/shared_helpers.h"
 #include "game/rooms/room_content.h"
 #include "game/screens/screen_pictures.h"

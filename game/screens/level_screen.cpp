@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/events/listeners.h"
 #include "game/app/globals.h"
 #include "game/app/screen_setup.h"

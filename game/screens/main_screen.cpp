@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "engine/actions/actions.h"
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/events/listeners.h"
 #include "engine/particles/particle_system.h"
 #include "game/app/globals.h"
+#include "game/app/node_making.h"
 #include "game/app/screen_setup.h"
 #include "game/app/shared_helpers.h"
 #include "game/bridge/bridge_class.h"
@@ -67,7 +68,7 @@ bool MainScreen::init() {
     audio.stopBackgroundMusic();
     audio.playBackgroundMusic(title::kMusic, true);
 
-    Ref<ParticleSystem> sky = ParticleSystem::create("SkyParticle.plist");
+    Ref<ParticleSystem> sky = createParticles("SkyParticle.plist");
     sky->setPosition(centre);
     addChild(sky.get(), 5);
     sky->setDuration(ParticleSystem::kDurationInfinite);
@@ -126,7 +127,7 @@ void MainScreen::addDecoration() {
     const float out = randomBetween(0.5f, 1.3f);
     const float home = randomBetween(0.5f, 1.3f);
     tool4->runAction(repeatForever(sequence(moveTo(out, {276, 264}), moveTo(home, {210, 284}))));
-    Ref<ParticleSystem> bubbles = ParticleSystem::create("SoapBubble.plist");
+    Ref<ParticleSystem> bubbles = createParticles("SoapBubble.plist");
     const Size toolSize = tool4->contentSize();
     bubbles->setPosition(toolSize.width / 2, toolSize.height / 2);
     tool4->addChild(bubbles.get(), 7);
@@ -229,11 +230,11 @@ void MainScreen::toggleSound() {
     TapEffect(SoundButton);
     if (Music == 1) {
         Music = 0;
-        SoundButton->setPicture("Sound-OFF.png");
+        SoundButton->setPicture(Director::instance().textures(), "Sound-OFF.png");
         setVolumes(0);
     } else {
         Music = 1;
-        SoundButton->setPicture("Sound-On.png");
+        SoundButton->setPicture(Director::instance().textures(), "Sound-On.png");
         setVolumes(1.0f);
     }
 }
@@ -252,7 +253,7 @@ void MainScreen::ParticlePos() {
 // sparkle, one more joins it.
 ParticleSystem* MainScreen::idleFirework() {
     if (Firework && !Firework->isActive() && Firework->particleCount() == 0) return Firework;
-    Ref<ParticleSystem> firework = ParticleSystem::create(kFireworkFile);
+    Ref<ParticleSystem> firework = createParticles(kFireworkFile);
     addChild(firework.get(), 100);  // the layer owns it; its actions die with it
     firework->setDuration(ParticleSystem::kDurationInfinite);
     firework->setScale(0.3f);

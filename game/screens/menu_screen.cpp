@@ -1,6 +1,9 @@
 #include "game/screens/menu_screen.h"
 
+#include "game/app/node_making.h"
 #include "game/screens/touch_gate.h"
+
+MenuScreen::MenuScreen() : engine::Layer(gameTimeline(), gameCanvas()) {}
 
 void MenuScreen::prepareTouchRegister() {
     listeners_ = screens::makeListeners(*this);

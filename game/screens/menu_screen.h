@@ -9,6 +9,7 @@
 
 class MenuScreen : public engine::Layer {
 public:
+    MenuScreen();
     void prepareTouchRegister();
     void setTouchRegister();
     void HoldTouchOFF(float seconds);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/particles/particle_library.h"
 #include "game/app/globals.h"
 #include "game/app/shared_helpers.h"

@@ -1,7 +1,7 @@
 #include "game/screens/touch_gate.h"
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/events/touch.h"
 
 namespace screens {

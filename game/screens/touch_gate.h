@@ -2,8 +2,8 @@
 // screen's own listeners.
 #pragma once
 
-#include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "engine/director/director.h"
 #include "engine/events/listeners.h"
 #include "engine/events/touch.h"
 

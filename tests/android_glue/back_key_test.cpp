@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "android/sdl_glue.h"
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "game/rooms/rooms.h"
 #include "game/screens/level_screen.h"
 #include "game/screens/main_screen.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/pictures/atlas.h"
 #include "engine/render/renderer.h"
 #include "glue_game.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "android/sdl_glue.h"
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "host/host_session.h"
 #include "sdl_android_events.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/platform/frame_pump.h"
 #include "game/app/globals.h"
 #include "glue_game.h"

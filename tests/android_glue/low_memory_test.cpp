@@ -2,7 +2,7 @@
 // screen shows stays.
 #include <gtest/gtest.h>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/pictures/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "glue_game.h"

@@ -9,9 +9,9 @@
 #include <map>
 #include <sstream>
 
-#include "engine/core/application.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
 #include "engine/events/listeners.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -85,8 +85,10 @@ protected:
 
     // A running scene whose layer hears every touch and writes it down in canvas points.
     void listenToTouches() {
-        auto scene = engine::Scene::create();
-        auto layer = engine::Layer::create();
+        auto scene = engine::Scene::create(engine::Director::instance().timeline(),
+                                           engine::Director::instance().canvasSize());
+        auto layer = engine::Layer::create(engine::Director::instance().timeline(),
+                                           engine::Director::instance().canvasSize());
         scene->addChild(layer.get());
         auto listener = engine::TouchListener::create();
         auto note = [this](const char* what, const engine::Touch& t) {

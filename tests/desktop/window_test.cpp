@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/view.h"
+#include "engine/director/director.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/platform/game_area.h"
 #include "engine/platform/sdl_platform.h"
@@ -50,7 +50,7 @@ protected:
         options.height = kHeight;
         options.sound = false;
         std::string error;
-        platform_ = Platform::open(options, error);
+        platform_ = Platform::open(engine::Director::instance(), options, error);
         ASSERT_TRUE(platform_) << error;
     }
     static void TearDownTestSuite() {
@@ -63,8 +63,10 @@ protected:
         director.reset();
         director.setView(View::create("gameView", platform().windowSize()));
         // The whole canvas white: wherever the game's area is, it shows, and the rest is black.
-        director.runWithScene(Scene::create());
-        director.runningScene()->addChild(ColorLayer::create({255, 255, 255}, 255, {1024, 768}));
+        director.runWithScene(Scene::create(engine::Director::instance().timeline(),
+                                            engine::Director::instance().canvasSize()));
+        director.runningScene()->addChild(ColorLayer::create(
+            engine::Director::instance().timeline(), {255, 255, 255}, 255, {1024, 768}));
     }
     void TearDown() override {
         setFullScreen(false);
@@ -302,7 +304,7 @@ TEST_F(WindowTest, AWindowRunIsDrawnAtTheDisplayRateEvenWhenPresentsDoNotWait) {
                          : 60;
     auto* white =
         static_cast<ColorLayer*>(Director::instance().runningScene()->children()[0].get());
-    FramePump pump(platform(), false);
+    FramePump pump(Director::instance(), platform(), false);
     pump.restartClock();
     const long presentsBefore = platform().presentedFrames();
     int mostInFlight = 0;

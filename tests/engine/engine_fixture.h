@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/services/job_pool.h"
@@ -42,10 +42,14 @@ protected:
     void TearDown() override { engine::Director::instance().reset(); }
 
     engine::Director& director() { return engine::Director::instance(); }
+    // What the tests' nodes are made with: the director's timeline and canvas.
+    engine::Timeline& timeline() { return director().timeline(); }
+    engine::Size canvas() { return director().canvasSize(); }
 
     // A running scene to hang nodes on.
     engine::Scene* stage() {
-        if (!director().runningScene()) director().runWithScene(engine::Scene::create());
+        if (!director().runningScene())
+            director().runWithScene(engine::Scene::create(timeline(), canvas()));
         return director().runningScene();
     }
     // As a frame runs: the tick, then (without threads) the jobs queued for after the drawing.

@@ -57,7 +57,12 @@ protected:
 
     static void SetUpTestSuite() {
         std::string error;
-        platform_ = openHeadlessWindow(kWidth, kHeight, error);
+        engine::PlatformOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.headless = true;
+        options.sound = false;
+        platform_ = engine::Platform::open(engine::Director::instance(), options, error);
         ASSERT_TRUE(platform_) << error;
         folder_ =
             std::filesystem::temp_directory_path() / ("tidy_render_" + std::to_string(::getpid()));

@@ -21,7 +21,8 @@ protected:
         return store;
     }
     engine::Scene* runEmptyScene() {
-        scene_ = engine::Scene::create();
+        scene_ = engine::Scene::create(engine::Director::instance().timeline(),
+                                       engine::Director::instance().canvasSize());
         runScene(scene_.get());
         return scene_.get();
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/recording_audio.h"
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/services/host_calls.h"
 
 // The layer of type T that is the running scene's only child, or null.

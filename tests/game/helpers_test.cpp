@@ -15,7 +15,8 @@ class HelpersTest : public ShellHarness {
 protected:
     void SetUp() override {
         ShellHarness::SetUp();
-        scene_ = engine::Scene::create();
+        scene_ = engine::Scene::create(engine::Director::instance().timeline(),
+                                       engine::Director::instance().canvasSize());
         runScene(scene_.get());
     }
     engine::Ref<engine::Scene> scene_;
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Orientations, ShowerTest,
                                            ShowerCase{768, 1024, {384, 1144}}));
 
 TEST_F(HelpersTest, TapEffectPulsesFromTheCurrentScaleAndBack) {
-    engine::Ref<engine::Node> node = engine::Node::create();
+    engine::Ref<engine::Node> node = engine::Node::create(engine::Director::instance().timeline());
     node->setScale(0.8f);
     scene_->addChild(node.get());
     TapEffect(node.get());

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/application.h"
+#include "engine/director/application.h"
 #include "engine/services/settings_store.h"
 #include "game/screens/main_screen.h"
 #include "game_test_support.h"
@@ -128,7 +128,7 @@ TEST_P(LifecycleTest, BackgroundSilencesAndForegroundRestoresOnlyWithSoundOn) {
     audio().calls.clear();
     logs().clear();
 
-    engine::Driver driver;
+    engine::Driver driver(engine::Director::instance(), engine::Director::instance().settings());
     driver.enterBackground();
     ASSERT_GE(audio().calls.size(), 4u);
     EXPECT_EQ(audio().calls[0].op, "pauseAll");

@@ -150,7 +150,10 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         EXPECT_GT(known.size(), 25u);
 
         // Asked for ahead, they are all the title waits for: it asks for nothing more.
-        director().changeScene({&engine::Scene::create});
+        director().changeScene({[] {
+            return engine::Scene::create(engine::Director::instance().timeline(),
+                                         engine::Director::instance().canvasSize());
+        }});
         director().textures().clear();
         director().textures().declare(titlePictures());
         const size_t declared = director().textures().waitingForPages().size();

@@ -69,7 +69,8 @@ protected:
             b->setVisible(buttonsVisible);
         screen_->setScaleY(layerScaleY);
         scene->setScaleY(1);
-        engine::Ref<engine::RenderTexture> texture = engine::RenderTexture::create(768, 1024);
+        engine::Ref<engine::RenderTexture> texture =
+            engine::RenderTexture::create(engine::Director::instance().timeline(), 768, 1024);
         texture->begin();
         texture->visit(*scene);
         texture->end();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/services/file_kinds.h"
 #include "game/screens/screen_pictures.h"
 

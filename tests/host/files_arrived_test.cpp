@@ -8,8 +8,8 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "host/host_session.h"
 
 namespace fs = std::filesystem;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <thread>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/services/jni_host_calls.h"
 #include "game/app/globals.h"

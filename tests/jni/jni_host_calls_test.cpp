@@ -6,8 +6,8 @@
 
 #include <thread>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 #include "jvm_environment.h"
 
 namespace {

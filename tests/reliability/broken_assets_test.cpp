@@ -104,7 +104,9 @@ TEST_P(BrokenAsset, EveryScreenStillOpensAndTheLogNamesTheFileOnce) {
     }
     for (const auto& name : manifest())
         if (name.size() > 4 && name.substr(name.size() - 4) == ".mp3") playSFX(name);
-    engine::ParticleSystem::create("ToolCompletion.plist");
+    engine::ParticleSystem::create(engine::Director::instance().timeline(),
+                                   engine::Director::instance().particleSources(),
+                                   "ToolCompletion.plist");
     game.advance(0.5f);
 
     EXPECT_EQ(game.logs().countContaining("\"" + broken.name + "\""), 1)

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "engine/director/director.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/rooms/room.h"
 #include "headless_game.h"

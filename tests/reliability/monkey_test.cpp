@@ -106,7 +106,8 @@ TEST_F(InvariantsCatch, ANodeLeakedBetweenAnyTwoLevelScreens) {
         ASSERT_TRUE(openLevelScreen()) << problem;
         EXPECT_EQ(invariants.levelScreensMeasured(), i);
     }
-    const engine::Ref<engine::Node> leaked = engine::Node::create();
+    const engine::Ref<engine::Node> leaked =
+        engine::Node::create(engine::Director::instance().timeline());
     EXPECT_FALSE(openLevelScreen());
     EXPECT_NE(problem.find("live nodes grew"), std::string::npos) << problem;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/core/application.h"
+#include "engine/director/application.h"
 #include "host/native_entry.h"
 
 using engine::Vec2;
@@ -15,7 +15,7 @@ std::string HeadlessGame::defaultAssets() {
 void HeadlessGame::start(const std::string& dataDir, const std::string& assetDir) {
     engine::setConsoleLog(false);
     director().reset();
-    driver_ = engine::Driver();
+    driver_.emplace(director(), director().settings());
     logs_ = std::make_unique<engine::LogCapture>();
     auto recorder = std::make_unique<engine::RecordingAudio>();
     audio_ = recorder.get();
@@ -56,20 +56,20 @@ void HeadlessGame::advance(float seconds) {
 }
 
 void HeadlessGame::frames(int count) {
-    for (int i = 0; i < count; ++i) driver_.tick(kStep);
+    for (int i = 0; i < count; ++i) driver_->tick(kStep);
 }
 
 void HeadlessGame::down(Vec2 c) {
-    driver_.touchDown(director().canvasToView(c));
+    driver_->touchDown(director().canvasToView(c));
 }
 void HeadlessGame::move(Vec2 c) {
-    driver_.touchMove(director().canvasToView(c));
+    driver_->touchMove(director().canvasToView(c));
 }
 void HeadlessGame::up(Vec2 c) {
-    driver_.touchUp(director().canvasToView(c));
+    driver_->touchUp(director().canvasToView(c));
 }
 void HeadlessGame::cancel(Vec2 c) {
-    driver_.touchCancel(director().canvasToView(c));
+    driver_->touchCancel(director().canvasToView(c));
 }
 
 void HeadlessGame::tap(Vec2 c) {
@@ -89,5 +89,5 @@ void HeadlessGame::drag(Vec2 from, Vec2 to, int steps) {
 }
 
 void HeadlessGame::back() {
-    driver_.keyRelease(engine::KeyCode::Back);
+    driver_->keyRelease(engine::KeyCode::Back);
 }

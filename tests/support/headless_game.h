@@ -5,12 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/recording_audio.h"
-#include "engine/core/director.h"
-#include "engine/core/driver.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
+#include "engine/director/driver.h"
 
 class HeadlessGame {
 public:
@@ -36,9 +37,9 @@ public:
     void tap(engine::Vec2 canvas);
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 20);
     void back();
-    void enterBackground() { driver_.enterBackground(); }
-    void enterForeground() { driver_.enterForeground(); }
-    bool isTouching() const { return driver_.isTouching(); }
+    void enterBackground() { driver_->enterBackground(); }
+    void enterForeground() { driver_->enterForeground(); }
+    bool isTouching() const { return driver_->isTouching(); }
 
     engine::Director& director() { return engine::Director::instance(); }
     engine::RecordingAudio& audio() { return *audio_; }
@@ -46,7 +47,7 @@ public:
     const std::string& dataDir() const { return dataDir_; }
 
 private:
-    engine::Driver driver_;
+    std::optional<engine::Driver> driver_;  // a fresh one each start
     engine::RecordingAudio* audio_ = nullptr;
     std::unique_ptr<engine::LogCapture> logs_;
     std::string dataDir_;

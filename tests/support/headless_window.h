@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/director/director.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 
@@ -16,7 +17,7 @@ inline std::unique_ptr<engine::Platform> openHeadlessWindow(int width, int heigh
     options.height = height;
     options.headless = true;
     options.sound = false;
-    return engine::Platform::open(options, error);
+    return engine::Platform::open(engine::Director::instance(), options, error);
 }
 
 // One headless window for the whole binary, opened on first use at the size first asked for, and

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 #include "engine/platform/platform.h"
 
 struct RecordedInput : engine::PlatformInput {

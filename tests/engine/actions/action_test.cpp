@@ -197,7 +197,7 @@ class ActionTiming : public EngineTest, public ::testing::WithParamInterface<Act
 
 TEST_P(ActionTiming, StateAtChosenTimesOfAFixedStepRun) {
     const ActionCase& c = GetParam();
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     c.setup(*node);
     node->runAction(c.make());
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ActionTiming, ::testing::ValuesIn(kCases), [](co
 using Actions = EngineTest;
 
 TEST_F(Actions, LeftoverTimeCarriesIntoTheNextStepAtAnyFrameRate) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     node->runAction(sequence(moveBy(0.1f, {10, 0}), moveBy(0.1f, {10, 0}), moveBy(0.1f, {10, 0})));
     director().tick(0.25f);  // one long frame crosses two steps
@@ -231,7 +231,7 @@ TEST_F(Actions, LeftoverTimeCarriesIntoTheNextStepAtAnyFrameRate) {
 }
 
 TEST_F(Actions, BusyWhileRunningAndFreeTheFrameItEnds) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     node->runAction(delayTime(0.5f));
     node->runAction(repeatForever(rotateBy(6, 360)));
@@ -243,7 +243,7 @@ TEST_F(Actions, BusyWhileRunningAndFreeTheFrameItEnds) {
 }
 
 TEST_F(Actions, WaitUntilTheNodeIsInARunningScene) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     node->runAction(moveTo(1, {100, 0}));
     advance(2);
     EXPECT_EQ(node->position().x, 0);
@@ -253,7 +253,7 @@ TEST_F(Actions, WaitUntilTheNodeIsInARunningScene) {
 }
 
 TEST_F(Actions, PausedDirectorFreezesTime) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     node->runAction(moveTo(1, {100, 0}));
     advance(0.5f);
@@ -266,7 +266,7 @@ TEST_F(Actions, PausedDirectorFreezesTime) {
 }
 
 TEST_F(Actions, CallbackMayStopItsOwnNodesActions) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     Node* raw = node.get();
     node->runAction(sequence(callFunc([raw] { raw->stopAllActions(); }), moveTo(1, {100, 0})));
@@ -279,7 +279,7 @@ TEST_F(Actions, CallbackMayStopItsOwnNodesActions) {
 TEST_F(Actions, CallbackMayDropTheLastReferenceToItsNode) {
     stage();
     const int before = Node::liveCount();
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     Node* raw = node.get();
     node->runAction(repeatForever(rotateBy(1, 90)));

@@ -1,11 +1,11 @@
-#include "engine/core/director.h"
+#include "engine/director/director.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/actions/actions.h"
-#include "engine/core/driver.h"
+#include "engine/director/driver.h"
 #include "engine/events/listeners.h"
 #include "engine_fixture.h"
 
@@ -16,7 +16,7 @@ class DirectorTest : public EngineTest {
 protected:
     // A scene whose node counts frames of its own timer, so we can tell which scenes run.
     Ref<Scene> countingScene(int& counter) {
-        auto scene = Scene::create();
+        auto scene = Scene::create(timeline(), canvas());
         scene->schedule("count", 0, [&counter](float) { ++counter; });
         return scene;
     }
@@ -40,7 +40,7 @@ TEST_F(DirectorTest, ReplacedSceneIsReleasedWithEverythingInIt) {
     const int base = Node::liveCount();
     auto scene = countingScene(b);
     for (int i = 0; i < 50; ++i) {
-        auto child = Node::create();
+        auto child = Node::create(timeline());
         child->runAction(repeatForever(rotateBy(1, 10)));
         child->schedule("t", 0.5f, [](float) {});
         auto l = TouchListener::create();
@@ -50,7 +50,7 @@ TEST_F(DirectorTest, ReplacedSceneIsReleasedWithEverythingInIt) {
     changeTo(scene);
     scene.reset();
     frames(10);
-    changeTo(Scene::create());
+    changeTo(Scene::create(timeline(), canvas()));
     frames(1);
     EXPECT_EQ(Node::liveCount(), base);
     EXPECT_EQ(director().actions().size(), 0u);
@@ -108,7 +108,7 @@ TEST_F(DirectorTest, BackKeyDuringAButtonsDelayWins) {
     Ref<Scene> nextRoom = countingScene(nextFrames);
     director().runWithScene(countingScene(roomFrames));
     Scene* room = director().runningScene();
-    auto button = Node::create();
+    auto button = Node::create(timeline());
     room->addChild(button);
     auto keys = KeyboardListener::create();
     keys->onKeyReleased = [&](KeyCode) { changeTo(level, Transition::fade(0.5f)); };
@@ -118,7 +118,7 @@ TEST_F(DirectorTest, BackKeyDuringAButtonsDelayWins) {
     button->runAction(
         sequence(delayTime(0.4f), callFunc([&] { changeTo(nextRoom, Transition::fade(1.0f)); })));
     advance(0.1f);
-    Driver().keyRelease(KeyCode::Back);
+    Driver(director(), director().settings()).keyRelease(KeyCode::Back);
     advance(3);
     EXPECT_EQ(director().runningScene(), level.get());
     EXPECT_EQ(nextFrames, 0);
@@ -132,7 +132,8 @@ int gScenesMade = 0;
 Scene* gLastMade = nullptr;
 Ref<Scene> makeScene() {
     ++gScenesMade;
-    Ref<Scene> scene = Scene::create();
+    Ref<Scene> scene = Scene::create(engine::Director::instance().timeline(),
+                                     engine::Director::instance().canvasSize());
     gLastMade = scene.get();
     return scene;
 }
@@ -256,7 +257,7 @@ TEST_P(FadeRequest, OnlyTheOutgoingSceneCanNoLongerAskAndItsStateStays) {
             go();
             return;
         }
-        auto node = Node::create();
+        auto node = Node::create(timeline());
         askers.push_back(node);
         const bool ofOutgoing =
             ask.asker == Asker::OutgoingAction || ask.asker == Asker::OutgoingTimer;
@@ -345,9 +346,9 @@ TEST_P(SceneMakers, TheMakerIsCalledOnlyForATakenRequest) {
     int a = 0, made = 0;
     director().runWithScene(countingScene(a));
     Ref<Scene> sceneA(director().runningScene());
-    Ref<Scene> sceneB = Scene::create();
-    Ref<Scene> sceneC = Scene::create();
-    Ref<Scene> sceneD = Scene::create();
+    Ref<Scene> sceneB = Scene::create(timeline(), canvas());
+    Ref<Scene> sceneC = Scene::create(timeline(), canvas());
+    Ref<Scene> sceneD = Scene::create(timeline(), canvas());
     if (c.duringFade) {
         changeTo(sceneB, Transition::fade(1.0f));
         frames(1);
@@ -362,7 +363,7 @@ TEST_P(SceneMakers, TheMakerIsCalledOnlyForATakenRequest) {
                                         },
                                         c.how});
     };
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     if (c.asker == Asker::NoNode) {
         ask();
     } else {
@@ -411,8 +412,10 @@ TEST_F(DirectorTest, ReplaceFromInsideACallbackIsSafe) {
     int a = 0;
     director().runWithScene(countingScene(a));
     Scene* first = director().runningScene();
-    first->runAction(sequence(delayTime(0.1f), callFunc([this] { changeTo(Scene::create()); })));
-    first->scheduleOnce("again", 0.1f, [this](float) { changeTo(Scene::create()); });
+    first->runAction(sequence(delayTime(0.1f),
+                              callFunc([this] { changeTo(Scene::create(timeline(), canvas())); })));
+    first->scheduleOnce("again", 0.1f,
+                        [this](float) { changeTo(Scene::create(timeline(), canvas())); });
     advance(0.5f);
     EXPECT_NE(director().runningScene(), first);
 }
@@ -461,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DirectorTest, DriverDeliversOneFingerInWindowPixels) {
     director().setView(View::create("gameView", {2048, 1536}));
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     auto l = TouchListener::create();
     Vec2 began;
@@ -472,7 +475,7 @@ TEST_F(DirectorTest, DriverDeliversOneFingerInWindowPixels) {
     };
     l->onMoved = [&](const Touch&) { ++moves; };
     director().events().addListener(l.get(), node.get());
-    Driver driver;
+    Driver driver(director(), director().settings());
     driver.touchDown({1024, 0});
     driver.touchDown({0, 0});  // a second finger is ignored
     driver.touchMove({10, 10});

@@ -28,8 +28,8 @@ class Culling : public EngineTest, public ::testing::WithParamInterface<CullCase
 
 TEST_P(Culling, LeavesOutOnlyWhatCannotBeSeen) {
     const CullCase& c = GetParam();
-    auto scene = Node::create();
-    auto sprite = makeRef<Sprite>(makeRef<Picture>("t", 64, 64, nullptr));
+    auto scene = Node::create(timeline());
+    auto sprite = makeRef<Sprite>(timeline(), makeRef<Picture>("t", 64, 64, nullptr));
     sprite->setPosition(c.position);
     sprite->setScale(c.scaleX, c.scaleY);
     sprite->setRotation(c.rotation);
@@ -64,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
 using DrawListTest = EngineTest;
 
 TEST_F(DrawListTest, ASubtreeScaledToNothingIsSkippedWhole) {
-    auto scene = Node::create();
-    auto parent = Node::create();
+    auto scene = Node::create(timeline());
+    auto parent = Node::create(timeline());
     parent->setScale(0, 0);
-    auto child = makeRef<Sprite>(makeRef<Picture>("t", 64, 64, nullptr));
+    auto child = makeRef<Sprite>(timeline(), makeRef<Picture>("t", 64, 64, nullptr));
     child->setScale(10);  // scaling up the child does not bring it back
     parent->addChild(child);
     scene->addChild(parent);
@@ -78,9 +78,9 @@ TEST_F(DrawListTest, ASubtreeScaledToNothingIsSkippedWhole) {
 }
 
 TEST_F(DrawListTest, ColourLayerOfNoOpacityIsLeftOutAndItsChildrenStay) {
-    auto scene = Node::create();
-    auto layer = ColorLayer::create({255, 0, 0}, 0, kCanvas);
-    layer->addChild(makeRef<Sprite>(makeRef<Picture>("t", 64, 64, nullptr)));
+    auto scene = Node::create(timeline());
+    auto layer = ColorLayer::create(timeline(), {255, 0, 0}, 0, kCanvas);
+    layer->addChild(makeRef<Sprite>(timeline(), makeRef<Picture>("t", 64, 64, nullptr)));
     layer->children()[0]->setPosition(512, 384);
     scene->addChild(layer);
     DrawList list;
@@ -90,8 +90,8 @@ TEST_F(DrawListTest, ColourLayerOfNoOpacityIsLeftOutAndItsChildrenStay) {
 }
 
 TEST_F(DrawListTest, CanvasPointsKeepWhatIsOffTheCanvasAndOutputPixelsAreFlipped) {
-    auto scene = Node::create();
-    auto sprite = makeRef<Sprite>(makeRef<Picture>("t", 64, 64, nullptr));
+    auto scene = Node::create(timeline());
+    auto sprite = makeRef<Sprite>(timeline(), makeRef<Picture>("t", 64, 64, nullptr));
     sprite->setAnchor({0, 0});
     sprite->setPosition(-100, 0);  // wholly off the canvas
     scene->addChild(sprite);
@@ -131,7 +131,7 @@ TEST_F(DrawListTest, CornersOfTurnedAndUnturnedNodesAreWhereTheRulesPutThem) {
     const Vec2 anchor{0.25f, 0.75f};
     for (float degrees : {0.0f, 90.0f, 30.0f, -45.0f, 180.0f, 725.5f}) {
         for (auto [sx, sy] : {std::pair{1.0f, 1.0f}, std::pair{2.0f, -0.5f}}) {
-            auto node = Node::create();
+            auto node = Node::create(timeline());
             node->setContentSize(size);
             node->setAnchor(anchor);
             node->setPosition(300, 200);

@@ -21,7 +21,7 @@ class BoundingBox : public EngineTest, public ::testing::WithParamInterface<BoxC
 
 TEST_P(BoundingBox, IsTheContentRectUnderTheNodesTransform) {
     const BoxCase& c = GetParam();
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     node->setContentSize({100, 50});
     node->setPosition(c.position);
     node->setAnchor(c.anchor);
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(NodeTest, ClockwiseRotationMovesTheRightEdgeDown) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     node->setContentSize({10, 10});
     node->setRotation(90);
     // The local point (10, 0) turns clockwise about the origin to (0, -10).
@@ -67,9 +67,9 @@ TEST_F(NodeTest, ClockwiseRotationMovesTheRightEdgeDown) {
 }
 
 TEST_F(NodeTest, SqueezedLayerKeepsTheCanvasCentreFixed) {
-    auto layer = Layer::create();
+    auto layer = Layer::create(timeline(), canvas());
     layer->setScaleX(0.8f);
-    auto child = Node::create();
+    auto child = Node::create(timeline());
     layer->addChild(child);
     // A button at (-70, 708) in a layer squeezed to 0.8 about x = 512 shows at 46.4.
     const Vec2 onCanvas = layer->convertToWorldSpace({-70, 708});
@@ -81,8 +81,9 @@ TEST_F(NodeTest, SqueezedLayerKeepsTheCanvasCentreFixed) {
 }
 
 TEST_F(NodeTest, ChildrenSortByLocalZThenArrival) {
-    auto parent = Node::create();
-    auto a = Node::create(), b = Node::create(), c = Node::create(), d = Node::create();
+    auto parent = Node::create(timeline());
+    auto a = Node::create(timeline()), b = Node::create(timeline()), c = Node::create(timeline()),
+         d = Node::create(timeline());
     parent->addChild(a, 5);
     parent->addChild(b, -1);
     parent->addChild(c, 5);
@@ -101,14 +102,14 @@ TEST_F(NodeTest, ParentOwnsItsChildrenAndListsHoldTheirOwnReference) {
     const int before = Node::liveCount();
     std::vector<Ref<Node>> list;
     {
-        auto parent = Node::create();
-        Node* child = Node::create().get();  // owned by nobody yet: gone at once
+        auto parent = Node::create(timeline());
+        Node* child = Node::create(timeline()).get();  // owned by nobody yet: gone at once
         EXPECT_EQ(Node::liveCount(), before + 1);
         (void)child;
-        auto kept = Node::create();
+        auto kept = Node::create(timeline());
         parent->addChild(kept);
         list.push_back(kept);
-        auto dropped = Node::create();
+        auto dropped = Node::create(timeline());
         parent->addChild(dropped);
         EXPECT_EQ(Node::liveCount(), before + 3);
     }
@@ -120,8 +121,8 @@ TEST_F(NodeTest, ParentOwnsItsChildrenAndListsHoldTheirOwnReference) {
 }
 
 TEST_F(NodeTest, EnteringARunningParentStartsTheSubtree) {
-    auto parent = Node::create();
-    auto child = Node::create();
+    auto parent = Node::create(timeline());
+    auto child = Node::create(timeline());
     parent->addChild(child);
     EXPECT_FALSE(child->isRunning());
     stage()->addChild(parent);
@@ -132,15 +133,15 @@ TEST_F(NodeTest, EnteringARunningParentStartsTheSubtree) {
 
 TEST_F(NodeTest, MissingPictureGivesAnEmptySpriteAndOneLogLine) {
     LogCapture logs;
-    auto a = Sprite::create("no-such-picture.png");
-    auto b = Sprite::create("no-such-picture.png");
+    auto a = Sprite::create(timeline(), director().textures(), "no-such-picture.png");
+    auto b = Sprite::create(timeline(), director().textures(), "no-such-picture.png");
     EXPECT_EQ(a->contentSize(), Size(0, 0));
     EXPECT_TRUE(a->boundingBox().isEmpty());
     EXPECT_EQ(logs.countContaining("no-such-picture.png"), 1);
 }
 
 TEST_F(NodeTest, SpriteTakesThePictureSizeAndFlipKeepsTheBox) {
-    auto sprite = makeRef<Sprite>(makeRef<Picture>("t", 64, 32, nullptr));
+    auto sprite = makeRef<Sprite>(timeline(), makeRef<Picture>("t", 64, 32, nullptr));
     sprite->setPosition({100, 100});
     EXPECT_EQ(sprite->contentSize(), Size(64, 32));
     const Rect before = sprite->boundingBox();

@@ -9,7 +9,7 @@ namespace {
 using SchedulerTest = EngineTest;
 
 TEST_F(SchedulerTest, RepeatsOnTimeAndKeepsTheRemainder) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     std::vector<double> at;
     node->schedule("tick", 0.5f, [&](float) { at.push_back(director().gameTime()); });
@@ -23,7 +23,7 @@ TEST_F(SchedulerTest, RepeatsOnTimeAndKeepsTheRemainder) {
 }
 
 TEST_F(SchedulerTest, FixedStepRunFiresExactlyOnTheFrameOfItsTime) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     int fired = 0;
     node->scheduleOnce("once", 2.0f, [&](float) { ++fired; });
@@ -36,7 +36,7 @@ TEST_F(SchedulerTest, FixedStepRunFiresExactlyOnTheFrameOfItsTime) {
 }
 
 TEST_F(SchedulerTest, ReschedulingAKeyOnlyChangesItsInterval) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     int first = 0, second = 0;
     node->schedule("hint", 5.0f, [&](float) { ++first; });
@@ -52,7 +52,7 @@ TEST_F(SchedulerTest, ReschedulingAKeyOnlyChangesItsInterval) {
 }
 
 TEST_F(SchedulerTest, PendingOnceKeyIsNotAddedTwice) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     int fired = 0;
     node->scheduleOnce("redirect", 0.5f, [&](float) { ++fired; });
@@ -69,7 +69,7 @@ TEST_F(SchedulerTest, PendingOnceKeyIsNotAddedTwice) {
 }
 
 TEST_F(SchedulerTest, CallbackMayCancelItselfAndOthers) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     stage()->addChild(node);
     Node* raw = node.get();
     int a = 0, b = 0;
@@ -86,7 +86,7 @@ TEST_F(SchedulerTest, CallbackMayCancelItselfAndOthers) {
 }
 
 TEST_F(SchedulerTest, TimersWaitForARunningSceneAndDieWithTheirNode) {
-    auto node = Node::create();
+    auto node = Node::create(timeline());
     int fired = 0;
     node->scheduleOnce("later", 1.0f, [&](float) { ++fired; });
     advance(3);

@@ -10,7 +10,7 @@ namespace {
 
 // A node with a touch listener that records what it hears.
 struct Listening {
-    Ref<Node> node = Node::create();
+    Ref<Node> node = Node::create(engine::Director::instance().timeline());
     Ref<TouchListener> listener = TouchListener::create();
     std::string heard;
 
@@ -31,9 +31,9 @@ class Events : public EngineTest {
 protected:
     EventDispatcher& events() { return director().events(); }
     void touch() {
-        events().touchBegan(Touch{0, {10, 10}});
-        events().touchMoved(Touch{0, {20, 20}});
-        events().touchEnded(Touch{0, {20, 20}});
+        events().touchBegan(Touch{0, {10, 10}, {}});
+        events().touchMoved(Touch{0, {20, 20}, {}});
+        events().touchEnded(Touch{0, {20, 20}, {}});
     }
 };
 
@@ -69,10 +69,10 @@ TEST_F(Events, SwallowingClaimerHidesTheTouchFromNodesBelow) {
 TEST_F(Events, DisabledListenerHearsNothingNotEvenTheRestOfItsTouch) {
     Listening l(true);
     stage()->addChild(l.node);
-    events().touchBegan(Touch{0, {1, 1}});
+    events().touchBegan(Touch{0, {1, 1}, {}});
     l.listener->setEnabled(false);
-    events().touchMoved(Touch{0, {2, 2}});
-    events().touchEnded(Touch{0, {2, 2}});
+    events().touchMoved(Touch{0, {2, 2}, {}});
+    events().touchEnded(Touch{0, {2, 2}, {}});
     l.listener->setEnabled(true);
     EXPECT_EQ(l.heard, "b");
     touch();
@@ -112,8 +112,8 @@ TEST_F(Events, ListenerStartsWithItsRunningNodeAndGoesWithIt) {
 TEST_F(Events, CancelGoesToClaimers) {
     Listening l(true);
     stage()->addChild(l.node);
-    events().touchBegan(Touch{0, {1, 1}});
-    events().touchCancelled(Touch{0, {1, 1}});
+    events().touchBegan(Touch{0, {1, 1}, {}});
+    events().touchCancelled(Touch{0, {1, 1}, {}});
     EXPECT_EQ(l.heard, "bc");
 }
 

@@ -81,7 +81,8 @@ protected:
     }
 
     ParticleSystem* addSystem(const std::string& file, Vec2 at = {500, 400}) {
-        Ref<ParticleSystem> p = ParticleSystem::create(file);
+        Ref<ParticleSystem> p =
+            ParticleSystem::create(timeline(), director().particleSources(), file);
         p->setPosition(at);
         stage()->addChild(p.get());
         return p.get();
@@ -349,14 +350,17 @@ TEST_F(ParticleSystemTest, EachValueIsRefusedBeyondItsBoundAndKeptAtIt) {
     auto refusedWithOneLine = [&](const std::map<std::string, std::string>& keys, const char* key) {
         LogCapture log;
         const std::string file = writeEmitter(keys);
-        EXPECT_TRUE(ParticleSystem::create(file)->isEmpty());
+        EXPECT_TRUE(
+            ParticleSystem::create(timeline(), director().particleSources(), file)->isEmpty());
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find(file), std::string::npos) << log.lines()[0];
         EXPECT_NE(log.lines()[0].find(key), std::string::npos) << log.lines()[0];
     };
     auto loads = [&](const std::map<std::string, std::string>& keys) {
         LogCapture log;
-        EXPECT_FALSE(ParticleSystem::create(writeEmitter(keys))->isEmpty())
+        EXPECT_FALSE(
+            ParticleSystem::create(timeline(), director().particleSources(), writeEmitter(keys))
+                ->isEmpty())
             << (log.lines().empty() ? "" : log.lines()[0]);
     };
     for (const ParticleBound& b : kParticleBounds) {
@@ -453,11 +457,13 @@ TEST_F(ParticleSystemTest, EachFileIsReadAndReportedOnce) {
     LogCapture logs;
     const std::string good = writeEmitter({});
     const std::string bad = writeFile("<plist><dict><key>maxParticles</key></dict></plist>");
-    auto first = ParticleSystem::create(good);
+    auto first = ParticleSystem::create(timeline(), director().particleSources(), good);
     std::filesystem::remove(folder_ / good);  // later systems must not need the file again
-    auto second = ParticleSystem::create(good);
+    auto second = ParticleSystem::create(timeline(), director().particleSources(), good);
     EXPECT_FALSE(second->isEmpty());
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(ParticleSystem::create(bad)->isEmpty());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(
+            ParticleSystem::create(timeline(), director().particleSources(), bad)->isEmpty());
     EXPECT_EQ(logs.countContaining(bad), 1);
     EXPECT_EQ(logs.countContaining(good), 0);
 }

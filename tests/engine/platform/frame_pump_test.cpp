@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
 #include "engine/services/job_pool.h"
 #include "engine_fixture.h"
 
@@ -56,7 +56,7 @@ protected:
     void TearDown() override { Director::instance().reset(); }
 
     ScriptedPlatform platform;
-    FramePump pump{platform, true};
+    FramePump pump{Director::instance(), platform, true};
 };
 
 TEST_F(FramePumpTest, EachFrameTakesInputTicksOneStepAndDraws) {

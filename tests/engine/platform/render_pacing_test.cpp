@@ -14,10 +14,10 @@ TEST_F(RenderPacingTest, NoMoreThanTwoFramesAreInFlightAfterAnyPresent) {
     auto* sdl = dynamic_cast<SdlPlatform*>(platform_.get());
     ASSERT_NE(sdl, nullptr);
     // Enough full-screen quads that the GPU lags behind a loop that never waits for it.
-    auto scene = Scene::create();
+    auto scene = Scene::create(timeline(), canvas());
     Sprite* moving = nullptr;  // every frame shows something new, so every frame is drawn
     for (int i = 0; i < 60; ++i) {
-        Ref<Sprite> s = Sprite::create("white.png");
+        Ref<Sprite> s = Sprite::create(timeline(), director().textures(), "white.png");
         s->setPosition(512, 384);
         s->setScale(16);
         s->setOpacity(8);

@@ -95,7 +95,9 @@ TEST_F(RenderDeviceLossTest, EveryPictureComesBackToItsPlaceOnItsPage) {
     });
     writePicture(folder_ / "green.png", 20, 30, [](int, int) { return Rgba{0, 200, 0, 255}; });
     director().textures().declare({"stripes.png", "green.png"});
-    std::vector<Ref<Sprite>> sprites = {Sprite::create("stripes.png"), Sprite::create("green.png")};
+    std::vector<Ref<Sprite>> sprites = {
+        Sprite::create(timeline(), director().textures(), "stripes.png"),
+        Sprite::create(timeline(), director().textures(), "green.png")};
     sprites[0]->setPosition({300, 300});
     sprites[1]->setPosition({500, 200});
     sprites[1]->setRotation(30);

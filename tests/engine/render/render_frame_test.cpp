@@ -14,7 +14,7 @@ constexpr Rgba kBlack{0, 0, 0, 255};
 class RenderFrameTest : public RenderTest {
 protected:
     Sprite* addSprite(Node* parent, Vec2 at, Color3B tint, const char* picture = "white.png") {
-        Ref<Sprite> s = Sprite::create(picture);
+        Ref<Sprite> s = Sprite::create(timeline(), director().textures(), picture);
         s->setPosition(at);
         s->setColor(tint);
         parent->addChild(s.get());
@@ -30,7 +30,7 @@ TEST_F(RenderFrameTest, TintedSpriteHasItsTintAndTheRestStaysBlack) {
 }
 
 TEST_F(RenderFrameTest, HalfOpaqueSpriteBlendsWithWhatIsUnder) {
-    Ref<ColorLayer> under = ColorLayer::create({0, 0, 255}, 255, {1024, 768});
+    Ref<ColorLayer> under = ColorLayer::create(timeline(), {0, 0, 255}, 255, {1024, 768});
     stage()->addChild(under.get());
     addSprite(stage(), {300, 300}, {255, 0, 0})->setOpacity(128);
     drawFrame();
@@ -63,7 +63,7 @@ TEST_F(RenderFrameTest, LocalZOrderPutsNegativeChildrenUnderTheirParent) {
         director().setView(View::create("gameView", {kWidth, kHeight}));
         director().files().addSearchPath(folder_.string());
         Sprite* parent = addSprite(stage(), {500, 300}, {255, 0, 0});
-        Ref<Sprite> child = Sprite::create("white.png");
+        Ref<Sprite> child = Sprite::create(timeline(), director().textures(), "white.png");
         child->setColor({0, 255, 0});
         child->setPosition(32, 32);  // the parent's centre in its own space
         parent->addChild(child.get(), childZ);
@@ -76,7 +76,7 @@ TEST_F(RenderFrameTest, GlobalZDrawsAboveOrBelowTheWholeScene) {
     // Added first, so without a global z it would be covered by the later sprites.
     Sprite* above = addSprite(stage(), {600, 400}, {255, 0, 0});
     above->setGlobalZOrder(1);
-    Ref<Layer> layer = Layer::create();
+    Ref<Layer> layer = Layer::create(timeline(), canvas());
     stage()->addChild(layer.get(), 10);
     addSprite(layer.get(), {600, 400}, {0, 255, 0});
     // Added last and deep in the tree, but drawn before everything.
@@ -88,10 +88,10 @@ TEST_F(RenderFrameTest, GlobalZDrawsAboveOrBelowTheWholeScene) {
 }
 
 TEST_F(RenderFrameTest, FadeIsBlackAtItsMidpointAndHalfWayAtAQuarter) {
-    Ref<ColorLayer> white = ColorLayer::create({255, 255, 255}, 255, {1024, 768});
+    Ref<ColorLayer> white = ColorLayer::create(timeline(), {255, 255, 255}, 255, {1024, 768});
     stage()->addChild(white.get());
-    Ref<Scene> next = Scene::create();
-    Ref<ColorLayer> green = ColorLayer::create({0, 255, 0}, 255, {1024, 768});
+    Ref<Scene> next = Scene::create(timeline(), canvas());
+    Ref<ColorLayer> green = ColorLayer::create(timeline(), {0, 255, 0}, 255, {1024, 768});
     next->addChild(green.get());
     changeTo(next, Transition::fade(1.0f));
     advance(0.25f);  // the fade starts on the first of these frames
@@ -106,7 +106,7 @@ TEST_F(RenderFrameTest, FadeIsBlackAtItsMidpointAndHalfWayAtAQuarter) {
 }
 
 TEST_F(RenderFrameTest, ColourLayerFillsItsBoxOnly) {
-    Ref<ColorLayer> box = ColorLayer::create({0, 0, 255}, 255, {200, 100});
+    Ref<ColorLayer> box = ColorLayer::create(timeline(), {0, 0, 255}, 255, {200, 100});
     box->setPosition(100, 100);
     stage()->addChild(box.get());
     drawFrame();
@@ -119,7 +119,7 @@ TEST_F(RenderFrameTest, ColourLayerFillsItsBoxOnly) {
 
 TEST_F(RenderFrameTest, SmallerCanvasIsStretchedToTheWindow) {
     director().setDesignResolution({512, 384});
-    Ref<ColorLayer> box = ColorLayer::create({0, 255, 0}, 255, {10, 10});
+    Ref<ColorLayer> box = ColorLayer::create(timeline(), {0, 255, 0}, 255, {10, 10});
     box->setPosition(100, 100);  // canvas points: window pixels 200..220 from the bottom
     stage()->addChild(box.get());
     drawFrame();

@@ -17,8 +17,8 @@ class RenderTextureTest : public RenderTest {
 protected:
     // A tree with a red bar along the top edge of a 256x128 canvas and nothing elsewhere.
     Ref<Node> topBar(Color3B colour, uint8_t opacity = 255) {
-        Ref<Node> root = Node::create();
-        Ref<ColorLayer> bar = ColorLayer::create(colour, opacity, {256, 16});
+        Ref<Node> root = Node::create(timeline());
+        Ref<ColorLayer> bar = ColorLayer::create(timeline(), colour, opacity, {256, 16});
         bar->setPosition(0, 112);
         root->addChild(bar.get());
         return root;
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(RenderTextureTest, PngHasTheSizeIsUprightAndKeepsTransparency) {
-    Ref<RenderTexture> target = RenderTexture::create(256, 128);
+    Ref<RenderTexture> target = RenderTexture::create(timeline(), 256, 128);
     const auto file = folder_ / "picture.png";
     ASSERT_TRUE(render(*target, *topBar({255, 0, 0}), file.string()));
     Surface png = load(file);
@@ -54,7 +54,7 @@ TEST_F(RenderTextureTest, PngHasTheSizeIsUprightAndKeepsTransparency) {
 }
 
 TEST_F(RenderTextureTest, HalfTransparentColoursAreSavedUnpremultiplied) {
-    Ref<RenderTexture> target = RenderTexture::create(256, 128);
+    Ref<RenderTexture> target = RenderTexture::create(timeline(), 256, 128);
     const auto file = folder_ / "soft.png";
     ASSERT_TRUE(render(*target, *topBar({255, 255, 255}, 128), file.string()));
     Surface png = load(file);
@@ -64,7 +64,7 @@ TEST_F(RenderTextureTest, HalfTransparentColoursAreSavedUnpremultiplied) {
 }
 
 TEST_F(RenderTextureTest, SecondSaveReplacesTheFirstAndLeavesNoTemporaryFile) {
-    Ref<RenderTexture> target = RenderTexture::create(256, 128);
+    Ref<RenderTexture> target = RenderTexture::create(timeline(), 256, 128);
     const auto file = folder_ / "again.png";
     ASSERT_TRUE(render(*target, *topBar({255, 0, 0}), file.string()));
     ASSERT_TRUE(render(*target, *topBar({0, 255, 0}), file.string()));
@@ -77,9 +77,9 @@ TEST_F(RenderTextureTest, SecondSaveReplacesTheFirstAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(RenderTextureTest, DrawingOffscreenLeavesTheWindowFrameAlone) {
-    Ref<ColorLayer> blue = ColorLayer::create({0, 0, 255}, 255, {1024, 768});
+    Ref<ColorLayer> blue = ColorLayer::create(timeline(), {0, 0, 255}, 255, {1024, 768});
     stage()->addChild(blue.get());
-    Ref<RenderTexture> target = RenderTexture::create(256, 128);
+    Ref<RenderTexture> target = RenderTexture::create(timeline(), 256, 128);
     ASSERT_TRUE(render(*target, *topBar({255, 0, 0}), (folder_ / "side.png").string()));
     drawFrame();
     EXPECT_PRED2(looksLike, at(512, 700), (Rgba{0, 0, 255, 255})) << at(512, 700);
@@ -89,7 +89,7 @@ TEST_F(RenderTextureTest, DrawingOffscreenLeavesTheWindowFrameAlone) {
 TEST_F(RenderTextureTest, WithoutARendererSavingFailsWithOneLogLine) {
     Renderer* saved = Renderer::current();
     Renderer::setCurrent(nullptr);
-    Ref<RenderTexture> target = RenderTexture::create(64, 64);
+    Ref<RenderTexture> target = RenderTexture::create(timeline(), 64, 64);
     LogCapture log;
     target->begin();
     target->visit(*topBar({255, 0, 0}));
@@ -103,7 +103,7 @@ TEST_F(RenderTextureTest, WithoutARendererSavingFailsWithOneLogLine) {
 }
 
 TEST_F(RenderTextureTest, AFolderThatDoesNotExistIsAFailureNotACrash) {
-    Ref<RenderTexture> target = RenderTexture::create(64, 64);
+    Ref<RenderTexture> target = RenderTexture::create(timeline(), 64, 64);
     LogCapture log;
     EXPECT_FALSE(render(*target, *topBar({255, 0, 0}), (folder_ / "no/such/dir/x.png").string()));
     EXPECT_EQ(log.countContaining("x.png"), 1);
@@ -124,7 +124,7 @@ TEST_F(RenderTextureTest, APlantedLinkIsNeverWrittenThrough) {
         fs::create_symlink(outside, picture.string() + ".tmp." + std::to_string(::getpid()) + "." +
                                         std::to_string(n));
 
-    Ref<RenderTexture> target = RenderTexture::create(256, 128);
+    Ref<RenderTexture> target = RenderTexture::create(timeline(), 256, 128);
     ASSERT_TRUE(render(*target, *topBar({255, 0, 0}), picture.string()));
     std::ostringstream kept;
     kept << std::ifstream(outside).rdbuf();
@@ -151,7 +151,7 @@ TEST_F(RenderTextureTest, ATargetThatIsNotARegularFileIsRefused) {
         {"folder", [](const fs::path& p) { return fs::create_directory(p); },
          fs::file_type::directory, "it is a folder, not a regular file"},
     };
-    Ref<RenderTexture> target = RenderTexture::create(64, 64);
+    Ref<RenderTexture> target = RenderTexture::create(timeline(), 64, 64);
     for (const Case& c : cases) {
         const fs::path dir = folder_ / "refused" / c.name;
         fs::create_directories(dir);

@@ -26,7 +26,7 @@ public:
         sdl_ = dynamic_cast<SdlPlatform*>(platform_.get());
         ASSERT_NE(sdl_, nullptr);
         writePicture(folder_ / "other.png", 64, 64, [](int, int) { return Rgba{0, 0, 255, 255}; });
-        sprite_ = Sprite::create("white.png");
+        sprite_ = Sprite::create(timeline(), director().textures(), "white.png");
         sprite_->setPosition(300, 300);
         stage()->addChild(sprite_.get());
         renderer().finishPictures(director().textures());
@@ -67,11 +67,15 @@ const Change kChanges[] = {
          t.sprite_->setColor({255, 254, 255});
      },
      1},
-    {"another_picture_of_its_size", [](auto& t) { t.sprite_->setPicture("other.png"); }, 1},
+    {"another_picture_of_its_size",
+     [](auto& t) { t.sprite_->setPicture(engine::Director::instance().textures(), "other.png"); },
+     1},
     {"hidden", [](auto& t) { t.sprite_->setVisible(false); }, 1},
     {"the_fade_begins",
      [](auto& t) {
-         t.director().changeScene({&Scene::create, Transition::fade(1.0f)});
+         t.director().changeScene(
+             {[&t] { return Scene::create(t.director().timeline(), t.director().canvasSize()); },
+              Transition::fade(1.0f)});
          t.director().tick(0.1f);
      },
      1},
@@ -93,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, RenderChangeTest, ::testing::ValuesIn(kChanges
 
 TEST_F(RenderUnchangedFrameTest, APictureArrivingIsPresentedOnceItIsOnItsPage) {
     writePicture(folder_ / "late.png", 32, 32, [](int, int) { return Rgba{0, 255, 0, 255}; });
-    Ref<Sprite> late = Sprite::create("late.png");
+    Ref<Sprite> late = Sprite::create(timeline(), director().textures(), "late.png");
     late->setPosition(600, 300);
     stage()->addChild(late.get());
     ASSERT_EQ(late->picture()->state(), Picture::State::Decoded);

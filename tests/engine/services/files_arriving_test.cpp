@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/audio/recording_audio.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 
 namespace fs = std::filesystem;
 using namespace engine;

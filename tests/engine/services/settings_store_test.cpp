@@ -18,8 +18,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/director/director.h"
 
 namespace fs = std::filesystem;
 using engine::SettingsStore;

@@ -7,9 +7,10 @@
 #include "engine/actions/action_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
-#include "engine/core/scene_request.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/view.h"
+#include "engine/director/node_timeline.h"
+#include "engine/director/scene_request.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/particles/particle_library.h"
 #include "engine/pictures/picture_cache.h"
@@ -20,6 +21,8 @@
 #include "engine/services/settings_store.h"
 
 namespace engine {
+
+struct ParticleSources;
 
 class Director {
 public:
@@ -84,9 +87,13 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actions() { return actions_; }
     EventDispatcher& events() { return events_; }
+    // What every node is made on: the actions, timers and listeners above.
+    Timeline& timeline() { return timeline_; }
     FileLocator& files() { return files_; }
     PictureCache& textures() { return textures_; }
     ParticleLibrary& particles() { return particles_; }
+    // What particle systems are made from: the emitter files, the pictures, the random source.
+    ParticleSources particleSources();
     Audio& audio() { return audio_; }
     SettingsStore& settings() { return settings_; }
     Random& random() { return random_; }
@@ -119,6 +126,7 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     EventDispatcher events_;
+    NodeTimeline timeline_{actions_, scheduler_, events_};
     FileLocator files_;
     PictureCache textures_{files_, jobs_};
     ParticleLibrary particles_{files_};

@@ -7,8 +7,15 @@
 
 namespace engine {
 
+class Director;
+class SettingsStore;
+
 class Driver {
 public:
+    // The director it ticks and sends input to, and the settings it flushes between frames.
+    Driver(Director& director, SettingsStore& settings)
+        : director_(director), settings_(settings) {}
+
     // One frame's game time. A frame after the first begins with the flush the settings were
     // asked for (the launch's, once the first frame is on screen).
     void tick(float dt);
@@ -23,6 +30,10 @@ public:
     void enterForeground();
 
 private:
+    Touch touchAt(Vec2 view) const;
+
+    Director& director_;
+    SettingsStore& settings_;
     bool down_ = false;
     bool ticked_ = false;
 };

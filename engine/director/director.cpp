@@ -1,4 +1,6 @@
-#include "engine/core/director.h"
+#include "engine/director/director.h"
+
+#include "engine/particles/particle_system.h"
 
 namespace engine {
 
@@ -13,7 +15,10 @@ Director& Director::instance() {
     return director;
 }
 
-Director::Director() : host_(std::make_unique<NoHost>()) {}
+// The dispatcher asks its listeners top-most node first, in the running scene's drawing order.
+Director::Director()
+    : events_([this] { return static_cast<const Node*>(running_.get()); }),
+      host_(std::make_unique<NoHost>()) {}
 
 void Director::releaseAll() {
     pending_.reset();
@@ -181,6 +186,10 @@ Vec2 Director::viewToCanvas(Vec2 v) const {
 Vec2 Director::canvasToView(Vec2 c) const {
     const Size w = windowSize();
     return {c.x * w.width / canvas_.width, (canvas_.height - c.y) * w.height / canvas_.height};
+}
+
+ParticleSources Director::particleSources() {
+    return {particles_, textures_, random_};
 }
 
 void Director::setHost(std::unique_ptr<HostCalls> host) {

@@ -1,4 +1,4 @@
-#include "engine/core/application.h"
+#include "engine/director/application.h"
 
 namespace engine {
 

@@ -1,41 +1,44 @@
-#include "engine/core/driver.h"
+#include "engine/director/driver.h"
 
-#include "engine/core/application.h"
-#include "engine/core/director.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
 
 namespace engine {
 
 void Driver::tick(float dt) {
-    SettingsStore& settings = Director::instance().settings();
-    if (ticked_ && settings.flushWanted()) settings.flush();
+    if (ticked_ && settings_.flushWanted()) settings_.flush();
     ticked_ = true;
-    Director::instance().tick(dt);
+    director_.tick(dt);
+}
+
+Touch Driver::touchAt(Vec2 view) const {
+    return Touch{0, view, director_.viewToCanvas(view)};
 }
 
 void Driver::touchDown(Vec2 view) {
     if (down_) return;
     down_ = true;
-    Director::instance().events().touchBegan(Touch{0, view});
+    director_.events().touchBegan(touchAt(view));
 }
 
 void Driver::touchMove(Vec2 view) {
-    if (down_) Director::instance().events().touchMoved(Touch{0, view});
+    if (down_) director_.events().touchMoved(touchAt(view));
 }
 
 void Driver::touchUp(Vec2 view) {
     if (!down_) return;
     down_ = false;
-    Director::instance().events().touchEnded(Touch{0, view});
+    director_.events().touchEnded(touchAt(view));
 }
 
 void Driver::touchCancel(Vec2 view) {
     if (!down_) return;
     down_ = false;
-    Director::instance().events().touchCancelled(Touch{0, view});
+    director_.events().touchCancelled(touchAt(view));
 }
 
 void Driver::keyRelease(KeyCode key) {
-    Director::instance().events().keyReleased(key);
+    director_.events().keyReleased(key);
 }
 
 void Driver::enterBackground() {
