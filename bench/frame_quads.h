@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/draw_list.h"
 #include "engine/pictures/picture.h"
+#include "engine/scene/draw_list.h"
 
 namespace bench {
 

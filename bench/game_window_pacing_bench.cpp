@@ -20,12 +20,12 @@
 
 #include "bench_support.h"
 #include "child_process.h"
-#include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/draw_list.h"
 #include "frame_quads.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"

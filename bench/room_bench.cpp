@@ -8,9 +8,9 @@
 #include <new>
 
 #include "bench_support.h"
-#include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "engine/scene/draw_list.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"
 

@@ -25,13 +25,13 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/platform/gpu_pacer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/draw_list.h"
 #include "frame_quads.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"

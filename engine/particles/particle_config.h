@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/core/draw_list.h"
 #include "engine/core/geometry.h"
 #include "engine/particles/plist_reader.h"
+#include "engine/scene/draw_list.h"
 
 namespace engine {
 

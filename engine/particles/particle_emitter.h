@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/draw_list.h"
 #include "engine/particles/particle_config.h"
+#include "engine/scene/draw_list.h"
 
 namespace engine {
 

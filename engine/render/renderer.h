@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/draw_list.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
+#include "engine/scene/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

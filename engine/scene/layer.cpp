@@ -1,6 +1,6 @@
 #include "engine/scene/layer.h"
 
-#include "engine/core/draw_list.h"
+#include "engine/scene/draw_list.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/core/draw_list.h"
 #include "engine/core/node.h"
 #include "engine/pictures/picture.h"
+#include "engine/scene/draw_list.h"
 
 namespace engine {
 

@@ -12,9 +12,9 @@
 
 #include "bench/alloc_counter.h"
 #include "engine/audio/audio.h"
-#include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/pictures/page_packer.h"
+#include "engine/scene/draw_list.h"
 #include "engine/services/host_calls.h"
 #include "game/app/globals.h"
 #include "game/app/shared_helpers.h"

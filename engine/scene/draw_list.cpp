@@ -1,4 +1,4 @@
-#include "engine/core/draw_list.h"
+#include "engine/scene/draw_list.h"
 
 #include <algorithm>
 #include <cstring>

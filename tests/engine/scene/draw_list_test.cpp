@@ -1,7 +1,7 @@
 // The draw list as the renderer fills it: quads nobody can see are left out, the canvas is mapped
 // onto the output's pixels, and node transforms put the corners where the rules say, turned or
 // not.
-#include "engine/core/draw_list.h"
+#include "engine/scene/draw_list.h"
 
 #include <cmath>
 #include <numbers>
