@@ -156,7 +156,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
         bench::platform()->drawFrame();
     }
     // Every picture asked for is on its page before the frames are recorded.
-    renderer->finishPictures(director.textures());
+    renderer->finishPictures(director.pictures());
     DrawList list;
     collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
     for (const DrawBatch& batch : list.batches()) {

@@ -41,5 +41,5 @@ void resetGameToFirstLoad() {
 }
 
 extern "C" void tidyrooms_native_prepare(void) {
-    engine::Director::instance().textures().declare(titlePictures());
+    engine::Director::instance().pictures().declare(titlePictures());
 }

@@ -40,7 +40,7 @@ void Director::reset() {
     actions_.clear();
     scheduler_.clear();
     events_.clear();
-    textures_.clear();
+    pictures_.clear();
     particles_.clear();
     audio_.reset();
     settings_.clear();
@@ -103,7 +103,7 @@ void Director::finishFade() {
     fadeDuration_ = 0;
     fadeElapsed_ = 0;
     events_.setEnabled(true);
-    textures_.releaseUnused();  // the pictures only the old scene drew
+    pictures_.releaseUnused();  // the pictures only the old scene drew
 }
 
 void Director::applyPendingScene() {
@@ -125,13 +125,13 @@ void Director::applyPendingScene() {
     running_->onEnter();
     if (old) {
         old.reset();
-        textures_.releaseUnused();
+        pictures_.releaseUnused();
     }
 }
 
 void Director::tick(float dt) {
     if (ended_) return;
-    textures_.update();  // pictures decoded since the last frame
+    pictures_.update();  // pictures decoded since the last frame
     makeWaitingScene();
     applyPendingScene();
     ++frames_;
@@ -151,7 +151,7 @@ void Director::tick(float dt) {
 }
 
 void Director::runQueuedJobs() {
-    if (jobs_.runSerial(kSerialJobsPerFrame) > 0) textures_.update();
+    if (jobs_.runSerial(kSerialJobsPerFrame) > 0) pictures_.update();
 }
 
 Scene* Director::sceneToDraw() const {
@@ -189,7 +189,7 @@ Vec2 Director::canvasToView(Vec2 c) const {
 }
 
 ParticleSources Director::particleSources() {
-    return {particles_, textures_, random_};
+    return {particles_, pictures_, random_};
 }
 
 void Director::setHost(std::unique_ptr<HostCalls> host) {

@@ -90,7 +90,7 @@ public:
     // What every node is made on: the actions, timers and listeners above.
     Timeline& timeline() { return timeline_; }
     FileLocator& files() { return files_; }
-    PictureCache& textures() { return textures_; }
+    PictureCache& pictures() { return pictures_; }
     ParticleLibrary& particles() { return particles_; }
     // What particle systems are made from: the emitter files, the pictures, the random source.
     ParticleSources particleSources();
@@ -128,7 +128,7 @@ private:
     EventDispatcher events_;
     NodeTimeline timeline_{actions_, scheduler_, events_};
     FileLocator files_;
-    PictureCache textures_{files_, jobs_};
+    PictureCache pictures_{files_, jobs_};
     ParticleLibrary particles_{files_};
     Audio audio_{files_};
     SettingsStore settings_;

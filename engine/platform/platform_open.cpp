@@ -106,9 +106,9 @@ std::unique_ptr<Platform> Platform::open(Director& director, const PlatformOptio
     if (!options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, rendererFlags);
     if (!sdlRenderer) return giveUp("cannot create an accelerated renderer", window);
-    auto renderer = std::make_unique<Renderer>(sdlRenderer, director.textures(), director);
+    auto renderer = std::make_unique<Renderer>(sdlRenderer, director.pictures(), director);
     // A picture larger than a page is refused from its header, before it is decoded.
-    director.textures().setLargestPicture(renderer->atlas().pageSize());
+    director.pictures().setLargestPicture(renderer->atlas().pageSize());
     auto platform = std::make_unique<SdlPlatform>(
         director, window, std::move(renderer),
         Size(static_cast<float>(options.width), static_cast<float>(options.height)),

@@ -25,7 +25,7 @@ void SdlPlatform::remakeRenderer(PlatformInput& input) {
         return;
     }
     // The same entries decode again, for the same places on the pages.
-    const size_t lost = director_.textures().reloadLostPictures();
+    const size_t lost = director_.pictures().reloadLostPictures();
     log("The GPU lost its context: a new renderer, and %zu pictures decoded again", lost);
     fitArea();
     readRefreshRate();  // the presents are watched afresh too
@@ -34,7 +34,7 @@ void SdlPlatform::remakeRenderer(PlatformInput& input) {
 
 // SDL sends SDL_APP_LOWMEMORY from SDLActivity.onLowMemory (SDL_android.c, nativeLowMemory).
 void SdlPlatform::dropUnneededPictures() {
-    PictureCache& pictures = director_.textures();
+    PictureCache& pictures = director_.pictures();
     const size_t before = pictures.size();
     pictures.releaseUnused();
     log("Low memory: let go of %zu pictures no screen needs", before - pictures.size());

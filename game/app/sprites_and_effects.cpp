@@ -17,7 +17,7 @@ constexpr float kTallBarTop = -130;
 
 Sprite* createSprite(Node* parent, const std::string& file, Vec2 position, unsigned z, float scaleX,
                      float scaleY) {
-    Ref<Sprite> sprite = Sprite::create(gameTimeline(), Director::instance().textures(), file);
+    Ref<Sprite> sprite = Sprite::create(gameTimeline(), Director::instance().pictures(), file);
     parent->addChild(sprite.get(), static_cast<int>(z));
     sprite->setPosition(position);
     sprite->setScale(scaleX, scaleY);

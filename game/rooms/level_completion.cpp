@@ -33,7 +33,7 @@ void Room::LevelComplete() {
     if (!isComplete() || tag() != Node::kNoTag) return;
     setTag(kCompleteTag);
     // Decoded while the celebration shows.
-    engine::Director::instance().textures().declare(roomPictures(content_.nextLevel));
+    engine::Director::instance().pictures().declare(roomPictures(content_.nextLevel));
     setParticle(this, canvasCentre(), true);
     NextButton->runAction(repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1.0f))));
 }

@@ -71,6 +71,6 @@ void declareRoom(const RoomContent& room) {
     // A room's list begins with its background.
     int level = 1;
     while (level < kLevels && roomPictures(level).front() != room.background) ++level;
-    engine::Director::instance().textures().declare(roomPictures(level),
+    engine::Director::instance().pictures().declare(roomPictures(level),
                                                     {&roomPictures(room.nextLevel)});
 }

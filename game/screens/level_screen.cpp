@@ -52,7 +52,7 @@ bool LevelScreen::init() {
     std::vector<std::string> shows = levelScreenPictures();
     const std::vector<std::string> title = titlePictures();
     shows.insert(shows.end(), title.begin(), title.end());
-    director.textures().declare(shows, {&everyRoomPicture()});
+    director.pictures().declare(shows, {&everyRoomPicture()});
     TallOffset = applyTallLayout(*this);
     prepareParticles();
     Background = createSprite(this, "Levelbg.png", director.canvasCentre(), 0, 1, 1);
@@ -106,7 +106,7 @@ bool LevelScreen::onTouchBegan(const Touch& touch) {
         setParticle(this, LevelNames[i]->position(), false);
         ChosenLevel = i + 1;
         // Decoded during the redirect's delay and the fade.
-        Director::instance().textures().declare(roomPictures(ChosenLevel));
+        Director::instance().pictures().declare(roomPictures(ChosenLevel));
         scheduleOnce("LevelRedirect", 0.5f, [this](float) { redirectToChosenLevel(); });
     }
     return true;

@@ -57,7 +57,7 @@ bool MainScreen::init() {
     Director& director = Director::instance();
     const Vec2 centre = director.canvasCentre();
     whichLevel = 0;
-    director.textures().declare(titlePictures(), {&levelScreenPictures()});
+    director.pictures().declare(titlePictures(), {&levelScreenPictures()});
     TallOffset = applyTallLayout(*this);
     AddBlackPartAtBottom(this);
     BridgeClass::RequestFullScreenAd();
@@ -166,7 +166,7 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
         HoldTouchOFF(2.0f);
         setParticle(this, TouchPoint, false);
         // Decoded during the delay and the fade.
-        Director::instance().textures().declare(levelScreenPictures());
+        Director::instance().pictures().declare(levelScreenPictures());
         // The title is the first screen a browser can show: the rest of the game's files may
         // still be downloading, and the menu waits for them.
         Background->runAction(
@@ -230,11 +230,11 @@ void MainScreen::toggleSound() {
     TapEffect(SoundButton);
     if (Music == 1) {
         Music = 0;
-        SoundButton->setPicture(Director::instance().textures(), "Sound-OFF.png");
+        SoundButton->setPicture(Director::instance().pictures(), "Sound-OFF.png");
         setVolumes(0);
     } else {
         Music = 1;
-        SoundButton->setPicture(Director::instance().textures(), "Sound-On.png");
+        SoundButton->setPicture(Director::instance().pictures(), "Sound-On.png");
         setVolumes(1.0f);
     }
 }

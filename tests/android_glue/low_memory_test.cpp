@@ -14,7 +14,7 @@ TEST(AndroidGlueLowMemory, DropsThePicturesNoScreenNeeds) {
     glue::GlueGame game("low_memory");
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(game.seconds(2.5f));
-    engine::PictureCache& pictures = engine::Director::instance().textures();
+    engine::PictureCache& pictures = engine::Director::instance().pictures();
     // A picture of a room, asked for and let go again: no screen declared it.
     ASSERT_TRUE(pictures.get("B_bg.png"));
     ASSERT_TRUE(game.frames(1));

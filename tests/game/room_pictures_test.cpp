@@ -74,7 +74,7 @@ TEST_F(RoomPicturesTest, EveryScreenAndRoomDrawsInAtMostEightDrawCalls) {
     for (size_t i = 0; i < cases.size(); ++i) {
         director().changeScene({cases[i].make});
         advance(2.5f);
-        renderer_->finishPictures(director().textures());
+        renderer_->finishPictures(director().pictures());
         drawnFrames(1);
         EXPECT_EQ(picturesNotDrawable(*scene()), 0) << cases[i].name << " " << i;
         EXPECT_LE(renderer_->lastDrawCalls(), 8) << cases[i].name << " " << i;
@@ -99,8 +99,8 @@ TEST_F(RoomPicturesTest, TheGameGoesOnTheSameWhetherOrNotThePicturesWereReady) {
         drawnFrames(2);
         logs().clear();
         if (declared) {
-            director().textures().declare(roomPictures(6));
-            renderer_->finishPictures(director().textures());
+            director().pictures().declare(roomPictures(6));
+            renderer_->finishPictures(director().pictures());
         }
         director().changeScene({[] { return createRoomScene(6); }, engine::Transition::fade(1.0f)});
         drawnFrames(150);
@@ -116,8 +116,8 @@ TEST_F(RoomPicturesTest, ADeclaredRoomShowsEveryTablePictureOnItsFirstFrame) {
     for (int level = 1; level <= 7; ++level) {
         const std::vector<std::string> pictures = roomPictures(level);
         ASSERT_GT(pictures.size(), 10u) << level;
-        director().textures().declare(roomPictures(level));
-        director().textures().finishDecoding();
+        director().pictures().declare(roomPictures(level));
+        director().pictures().finishDecoding();
         drawnFrames(3);  // uploaded a slice a frame while the previous screen shows
         director().changeScene({[level] { return createRoomScene(level); }});
         frames(1);
@@ -141,7 +141,7 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         Music = music;
         director().changeScene({&MainScreen::createScene});
         std::vector<std::string> asked;
-        for (const auto& picture : director().textures().waitingForPages())
+        for (const auto& picture : director().pictures().waitingForPages())
             asked.push_back(picture->name());
         std::vector<std::string> known = titlePictures();
         std::sort(asked.begin(), asked.end());
@@ -154,12 +154,12 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
             return engine::Scene::create(engine::Director::instance().timeline(),
                                          engine::Director::instance().canvasSize());
         }});
-        director().textures().clear();
-        director().textures().declare(titlePictures());
-        const size_t declared = director().textures().waitingForPages().size();
+        director().pictures().clear();
+        director().pictures().declare(titlePictures());
+        const size_t declared = director().pictures().waitingForPages().size();
         director().changeScene({&MainScreen::createScene});
-        EXPECT_EQ(director().textures().waitingForPages().size(), declared) << "music " << music;
-        renderer_->finishPictures(director().textures());
+        EXPECT_EQ(director().pictures().waitingForPages().size(), declared) << "music " << music;
+        renderer_->finishPictures(director().pictures());
         drawnFrames(1);
         EXPECT_EQ(picturesNotDrawable(*scene()), 0) << "music " << music;
     }

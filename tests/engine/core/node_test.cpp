@@ -133,8 +133,8 @@ TEST_F(NodeTest, EnteringARunningParentStartsTheSubtree) {
 
 TEST_F(NodeTest, MissingPictureGivesAnEmptySpriteAndOneLogLine) {
     LogCapture logs;
-    auto a = Sprite::create(timeline(), director().textures(), "no-such-picture.png");
-    auto b = Sprite::create(timeline(), director().textures(), "no-such-picture.png");
+    auto a = Sprite::create(timeline(), director().pictures(), "no-such-picture.png");
+    auto b = Sprite::create(timeline(), director().pictures(), "no-such-picture.png");
     EXPECT_EQ(a->contentSize(), Size(0, 0));
     EXPECT_TRUE(a->boundingBox().isEmpty());
     EXPECT_EQ(logs.countContaining("no-such-picture.png"), 1);

@@ -34,7 +34,7 @@ protected:
         EngineTest::TearDown();
         fs::remove_all(assets_);
     }
-    PictureCache& cache() { return director().textures(); }
+    PictureCache& cache() { return director().pictures(); }
     // A PNG signature and a header that declares w x h, and nothing after it.
     void writeHeaderOnly(const fs::path& file, uint32_t w, uint32_t h) {
         std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);

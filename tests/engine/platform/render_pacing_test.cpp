@@ -17,7 +17,7 @@ TEST_F(RenderPacingTest, NoMoreThanTwoFramesAreInFlightAfterAnyPresent) {
     auto scene = Scene::create(timeline(), canvas());
     Sprite* moving = nullptr;  // every frame shows something new, so every frame is drawn
     for (int i = 0; i < 60; ++i) {
-        Ref<Sprite> s = Sprite::create(timeline(), director().textures(), "white.png");
+        Ref<Sprite> s = Sprite::create(timeline(), director().pictures(), "white.png");
         s->setPosition(512, 384);
         s->setScale(16);
         s->setOpacity(8);

@@ -52,8 +52,8 @@ TEST_F(RenderAtlasTest, APictureOnAPageDrawsTheSamePixelsAsFromItsOwnTexture) {
             s->setFlippedX(c.flipped);
             return s;
         };
-        Ref<Sprite> onPage = Sprite::create(timeline(), director().textures(), "gradient.png");
-        Ref<Sprite> keepNeighbour = Sprite::create(timeline(), director().textures(),
+        Ref<Sprite> onPage = Sprite::create(timeline(), director().pictures(), "gradient.png");
+        Ref<Sprite> keepNeighbour = Sprite::create(timeline(), director().pictures(),
                                                    "neighbour.png");  // shares the page
         Frame fromPage = drawOnly(dress(onPage));
         ASSERT_EQ(onPage->picture()->state(), Picture::State::OnPage) << c.name;
@@ -81,8 +81,8 @@ TEST_F(RenderAtlasTest, APictureOnAPageDrawsTheSamePixelsAsFromItsOwnTexture) {
 TEST_F(RenderAtlasTest, NoColourBleedsInFromANeighbourOnThePage) {
     writePicture(folder_ / "red.png", 16, 16, [](int, int) { return Rgba{255, 0, 0, 255}; });
     writePicture(folder_ / "blue.png", 16, 16, [](int, int) { return Rgba{0, 0, 255, 255}; });
-    Ref<Sprite> red = Sprite::create(timeline(), director().textures(), "red.png");
-    Ref<Sprite> blue = Sprite::create(timeline(), director().textures(), "blue.png");
+    Ref<Sprite> red = Sprite::create(timeline(), director().pictures(), "red.png");
+    Ref<Sprite> blue = Sprite::create(timeline(), director().pictures(), "blue.png");
     red->setPosition({500, 400});
     red->setScale(13.7f);  // far apart samples: any neighbour's texel would show at the edges
     red->setRotation(10);
@@ -101,8 +101,8 @@ TEST_F(RenderAtlasTest, APictureLargerThanAPageIsRefusedFromItsHeader) {
     const int wide = renderer().atlas().pageSize() + 1;
     writePicture(folder_ / "wide.png", wide, 2, [](int, int) { return Rgba{0, 255, 0, 255}; });
     writePicture(folder_ / "small.png", 4, 4, [](int, int) { return Rgba{0, 0, 255, 255}; });
-    Ref<Sprite> big = Sprite::create(timeline(), director().textures(), "wide.png");
-    Ref<Sprite> small = Sprite::create(timeline(), director().textures(), "small.png");
+    Ref<Sprite> big = Sprite::create(timeline(), director().pictures(), "wide.png");
+    Ref<Sprite> small = Sprite::create(timeline(), director().pictures(), "small.png");
     EXPECT_FALSE(big->picture());
     EXPECT_EQ(big->contentSize().width, 0) << "as a missing picture";
     small->setPosition({800, 600});
@@ -120,7 +120,7 @@ TEST_F(RenderAtlasTest, APictureAskedForLateIsShownInItsFirstFrame) {
     writePicture(folder_ / "late.png", 32, 32, [](int, int) { return Rgba{0, 255, 0, 255}; });
     renderer().drawFrame();
     const int waitedBefore = renderer().framesThatWaited();
-    Ref<Sprite> late = Sprite::create(timeline(), director().textures(), "late.png");
+    Ref<Sprite> late = Sprite::create(timeline(), director().pictures(), "late.png");
     late->setPosition({200, 200});
     stage()->addChild(late.get());
     EXPECT_EQ(late->contentSize().width, 32);
@@ -134,13 +134,13 @@ TEST_F(RenderAtlasTest, APictureAskedForLateIsShownInItsFirstFrame) {
 TEST_F(RenderAtlasTest, ASwappedSpriteShowsItsOldPictureUntilTheNewOneIsOnItsPage) {
     writePicture(folder_ / "on.png", 20, 20, [](int, int) { return Rgba{0, 255, 0, 255}; });
     writePicture(folder_ / "off.png", 20, 20, [](int, int) { return Rgba{255, 0, 0, 255}; });
-    Ref<Sprite> button = Sprite::create(timeline(), director().textures(), "on.png");
+    Ref<Sprite> button = Sprite::create(timeline(), director().pictures(), "on.png");
     button->setPosition({300, 300});
     stage()->addChild(button.get());
     drawFrame();
     ASSERT_TRUE(button->picture()->isDrawable());
     const Picture* on = button->picture();
-    button->setPicture(director().textures(), "off.png");
+    button->setPicture(director().pictures(), "off.png");
     ASSERT_FALSE(button->picture()->isDrawable()) << "decoded, not yet on a page";
     DrawList list;
     collectDrawList(*stage(), list, director().canvasSize(), kWidth, kHeight);

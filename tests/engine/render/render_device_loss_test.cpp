@@ -46,7 +46,7 @@ protected:
 TEST_F(RenderDeviceLossTest, APictureGoesFromDeclaredToItsPageAndBackAfterALostContext) {
     using State = Picture::State;
     writePicture(folder_ / "walk.png", 30, 20, [](int x, int) { return Rgba{x * 8, 0, 0, 255}; });
-    PictureCache& cache = director().textures();
+    PictureCache& cache = director().pictures();
     const std::vector<std::string> later = {"walk.png", "gone.png"};
     struct Step {
         const char* what;
@@ -94,10 +94,10 @@ TEST_F(RenderDeviceLossTest, EveryPictureComesBackToItsPlaceOnItsPage) {
         return Rgba{x * 5, 255 - y * 6, (x * y) % 256, 255};
     });
     writePicture(folder_ / "green.png", 20, 30, [](int, int) { return Rgba{0, 200, 0, 255}; });
-    director().textures().declare({"stripes.png", "green.png"});
+    director().pictures().declare({"stripes.png", "green.png"});
     std::vector<Ref<Sprite>> sprites = {
-        Sprite::create(timeline(), director().textures(), "stripes.png"),
-        Sprite::create(timeline(), director().textures(), "green.png")};
+        Sprite::create(timeline(), director().pictures(), "stripes.png"),
+        Sprite::create(timeline(), director().pictures(), "green.png")};
     sprites[0]->setPosition({300, 300});
     sprites[1]->setPosition({500, 200});
     sprites[1]->setRotation(30);

@@ -14,7 +14,7 @@ constexpr Rgba kBlack{0, 0, 0, 255};
 class RenderFrameTest : public RenderTest {
 protected:
     Sprite* addSprite(Node* parent, Vec2 at, Color3B tint, const char* picture = "white.png") {
-        Ref<Sprite> s = Sprite::create(timeline(), director().textures(), picture);
+        Ref<Sprite> s = Sprite::create(timeline(), director().pictures(), picture);
         s->setPosition(at);
         s->setColor(tint);
         parent->addChild(s.get());
@@ -63,7 +63,7 @@ TEST_F(RenderFrameTest, LocalZOrderPutsNegativeChildrenUnderTheirParent) {
         director().setView(View::create("gameView", {kWidth, kHeight}));
         director().files().addSearchPath(folder_.string());
         Sprite* parent = addSprite(stage(), {500, 300}, {255, 0, 0});
-        Ref<Sprite> child = Sprite::create(timeline(), director().textures(), "white.png");
+        Ref<Sprite> child = Sprite::create(timeline(), director().pictures(), "white.png");
         child->setColor({0, 255, 0});
         child->setPosition(32, 32);  // the parent's centre in its own space
         parent->addChild(child.get(), childZ);

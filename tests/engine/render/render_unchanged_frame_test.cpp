@@ -26,10 +26,10 @@ public:
         sdl_ = dynamic_cast<SdlPlatform*>(platform_.get());
         ASSERT_NE(sdl_, nullptr);
         writePicture(folder_ / "other.png", 64, 64, [](int, int) { return Rgba{0, 0, 255, 255}; });
-        sprite_ = Sprite::create(timeline(), director().textures(), "white.png");
+        sprite_ = Sprite::create(timeline(), director().pictures(), "white.png");
         sprite_->setPosition(300, 300);
         stage()->addChild(sprite_.get());
-        renderer().finishPictures(director().textures());
+        renderer().finishPictures(director().pictures());
         platform_->drawFrame();  // whatever the suite drew before, this frame is new
     }
     // Frames presented by one more frame of the platform.
@@ -68,7 +68,7 @@ const Change kChanges[] = {
      },
      1},
     {"another_picture_of_its_size",
-     [](auto& t) { t.sprite_->setPicture(engine::Director::instance().textures(), "other.png"); },
+     [](auto& t) { t.sprite_->setPicture(engine::Director::instance().pictures(), "other.png"); },
      1},
     {"hidden", [](auto& t) { t.sprite_->setVisible(false); }, 1},
     {"the_fade_begins",
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, RenderChangeTest, ::testing::ValuesIn(kChanges
 
 TEST_F(RenderUnchangedFrameTest, APictureArrivingIsPresentedOnceItIsOnItsPage) {
     writePicture(folder_ / "late.png", 32, 32, [](int, int) { return Rgba{0, 255, 0, 255}; });
-    Ref<Sprite> late = Sprite::create(timeline(), director().textures(), "late.png");
+    Ref<Sprite> late = Sprite::create(timeline(), director().pictures(), "late.png");
     late->setPosition(600, 300);
     stage()->addChild(late.get());
     ASSERT_EQ(late->picture()->state(), Picture::State::Decoded);

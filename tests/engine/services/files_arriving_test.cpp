@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryReader, FilesArriving,
     ::testing::Values(Reader{"picture", "particle_star.png",
                              [](const std::string& name) {
-                                 Ref<Picture> t = Director::instance().textures().get(name);
+                                 Ref<Picture> t = Director::instance().pictures().get(name);
                                  return t && t->state() == Picture::State::Decoded;
                              },
                              "Picture \"particle_star.png\" is not downloaded yet"},

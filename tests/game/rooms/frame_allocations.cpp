@@ -47,7 +47,7 @@ TEST_P(FrameAllocations, NoneInASteadyRoomFrameNorInAHintRun) {
     allocationsOver(7);
     // Pictures decode on worker threads and are handed over in frames: a room still loading,
     // or the next room's pictures arriving, is not a steady frame.
-    director().textures().finishDecoding();
+    director().pictures().finishDecoding();
     allocationsOver(1);
     EXPECT_EQ(allocationsOver(1), 0) << "a steady frame";
     const long before = threadAllocations();
@@ -84,7 +84,7 @@ class PlayAllocations : public RoomFixture, public ::testing::WithParamInterface
 
 TEST_P(PlayAllocations, NoneWhenTouchesTurnOnNorWhenASoundFirstPlays) {
     Room& room = open(GetParam());
-    director().textures().finishDecoding();
+    director().pictures().finishDecoding();
     frames(1);
     const long before = threadAllocations();
     advance(kInputDelay + 0.1f);
@@ -162,7 +162,7 @@ protected:
         scene_ = std::move(scene);
         runScene(scene_.get());
         advance(2.5f);  // touches on
-        director().textures().finishDecoding();
+        director().pictures().finishDecoding();
         frames(10);
         auto* screen = dynamic_cast<Screen*>(scene_->children().front().get());
         if (!screen) throw std::runtime_error("the scene does not hold the screen asked for");
@@ -190,7 +190,7 @@ TEST_P(RoomMoments, NoneInASparkleAHostCallOrTheCelebration) {
     before.LevelComplete();
     frames(60);
     Room& room = openReady(level);
-    director().textures().finishDecoding();
+    director().pictures().finishDecoding();
     frames(60);
 
     const std::vector<Moment> moments = {

@@ -67,7 +67,7 @@ void RoomFixture::provideStandIns() {
     for (const std::string& name : pictures) {
         if (!files.fullPath(name).empty()) continue;
         const engine::Size s = standInSize(name);
-        director().textures().add(
+        director().pictures().add(
             name, engine::makeRef<engine::Picture>(name, static_cast<int>(s.width),
                                                    static_cast<int>(s.height), nullptr));
     }
