@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
+#include "tests/support/fresh_engine.h"
 
 namespace bench {
 
@@ -95,7 +97,7 @@ inline int runHeadless(const char* program, int argc, char** argv, bool sound = 
     if (SDL_GetRendererInfo(engine::Renderer::current()->sdl(), &info) == 0)
         std::fprintf(stderr, "renderer: %s\n", info.name);
     runBenchmarks(argc, argv);
-    engine::Director::instance().reset();
+    support::resetEngine();
     engine::Director::instance().audio().setBackend(nullptr);
     platform().reset();
     return 0;

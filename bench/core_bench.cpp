@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/scene/sprite.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace engine;
 
 void buildTree(int count) {
     Director& director = Director::instance();
-    director.reset();
+    support::resetEngine();
     auto scene = Scene::create(engine::Director::instance().timeline(),
                                engine::Director::instance().canvasSize());
     auto texture = makeRef<Picture>("bench", 64, 64, nullptr);
@@ -39,7 +40,7 @@ void BM_TickSpriteTree(benchmark::State& state) {
     state.counters["allocs_per_tick"] =
         static_cast<double>(threadAllocations() - before) / static_cast<double>(state.iterations());
     state.counters["sprites"] = static_cast<double>(state.range(0));
-    director.reset();
+    support::resetEngine();
 }
 
 BENCHMARK(BM_TickSpriteTree)->Arg(1000)->Unit(benchmark::kMicrosecond);

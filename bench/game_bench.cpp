@@ -19,12 +19,16 @@
 #include "desktop/script.h"
 #include "desktop/script_player.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/platform/frame_pump.h"
+#include "engine/services/file_locator.h"
+#include "engine/services/settings_store.h"
 #include "game/bridge/host_callbacks.h"
 #include "host/native_entry.h"
 #include "host/stand_in_host.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -79,7 +83,7 @@ void BM_WholeGameHeadless(benchmark::State& state) {
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         Director& director = Director::instance();
-        director.reset();
+        support::resetEngine();
         auto& files = director.files();
         files.clearSearchPaths();
         files.addSearchPath(TIDY_ASSET_DIR);
@@ -113,7 +117,7 @@ void BM_WholeGameHeadless(benchmark::State& state) {
                               threadDriverAllocations() - driverBefore});
             if (player.finished()) break;
         }
-        director.reset();
+        support::resetEngine();
     }
     std::filesystem::remove_all(dataDir);
 

@@ -20,16 +20,19 @@
 
 #include "bench_support.h"
 #include "child_process.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/draw_list.h"
+#include "engine/services/file_locator.h"
 #include "frame_quads.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"
 #include "game/screens/level_screen.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -72,7 +75,7 @@ std::unique_ptr<engine::Platform> openScreen(const Screen& screen, bool headless
 }
 
 void closeScreen(std::unique_ptr<engine::Platform>& platform) {
-    Director::instance().reset();
+    support::resetEngine();
     Director::instance().audio().setBackend(nullptr);
     platform.reset();
 }

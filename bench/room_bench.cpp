@@ -11,8 +11,10 @@
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/scene/draw_list.h"
+#include "engine/services/file_locator.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr float kStep = 1.0f / 60;
 
 void freshDirector() {
     Director& director = Director::instance();
-    director.reset();
+    support::resetEngine();
     director.files().clearSearchPaths();
     director.files().addSearchPath(TIDY_ASSET_DIR);
     isIphone5 = true;  // launch sets it on every device
@@ -41,7 +43,7 @@ void BM_KidsRoomBuildFirstVisit(benchmark::State& state) {
         Ref<Scene> scene = KidsRoom::createScene();
         benchmark::DoNotOptimize(scene.get());
     }
-    Director::instance().reset();
+    support::resetEngine();
 }
 
 void BM_KidsRoomBuildRepeatVisit(benchmark::State& state) {
@@ -59,7 +61,7 @@ void BM_KidsRoomBuildRepeatVisit(benchmark::State& state) {
         director.tick(kStep);
         state.ResumeTiming();
     }
-    Director::instance().reset();
+    support::resetEngine();
 }
 
 // Every hint at once: a hint run on every item, the target hint and all twelve dust hints
@@ -97,7 +99,7 @@ void BM_KidsRoomFrameEveryHint(benchmark::State& state) {
         static_cast<double>(threadAllocations() - before) / static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(list.vertices().size() / 4);
     state.counters["batches"] = static_cast<double>(list.batches().size());
-    director.reset();
+    support::resetEngine();
 }
 
 // 30 s of frames counted one by one: which frames allocate, and how much. A frame in which a
@@ -126,7 +128,7 @@ void BM_KidsRoomSteadyFrameAllocations(benchmark::State& state) {
     state.counters["hint_runs"] = frames / 180;
     state.counters["allocs_per_allocating_frame"] =
         allocatingFrames ? static_cast<double>(allocations) / allocatingFrames : 0.0;
-    director.reset();
+    support::resetEngine();
 }
 
 BENCHMARK(BM_KidsRoomBuildFirstVisit)->Unit(benchmark::kMillisecond);

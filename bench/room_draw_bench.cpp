@@ -32,10 +32,12 @@
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/draw_list.h"
+#include "engine/services/file_locator.h"
 #include "frame_quads.h"
 #include "game/app/globals.h"
 #include "game/rooms/rooms.h"
 #include "plain_sdl.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -141,7 +143,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     const int room = static_cast<int>(state.range(0));
     state.SetLabel(kRoomNames[room]);
     Director& director = Director::instance();
-    director.reset();
+    support::resetEngine();
     director.files().clearSearchPaths();
     director.files().addSearchPath(TIDY_ASSET_DIR);
     isIphone5 = true;
@@ -309,7 +311,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
     state.counters["gl_driver_allocs_per_frame"] = static_cast<double>(driverAllocations) / frames;
     state.counters["plain_sdl_allocs_per_frame"] = static_cast<double>(plainAllocations) / frames;
     for (auto& [key, texture] : textures) SDL_DestroyTexture(texture);
-    director.reset();
+    support::resetEngine();
 }
 
 BENCHMARK(BM_RoomIdleFrame)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMillisecond);

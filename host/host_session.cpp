@@ -3,11 +3,17 @@
 #include <array>
 #include <chrono>
 
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
+#include "engine/director/services.h"
 #include "engine/platform/first_finger.h"
 #include "engine/platform/frame_pump.h"
 #include "engine/services/file_kinds.h"
+#include "engine/services/file_locator.h"
+#include "engine/services/job_pool.h"
+#include "engine/services/settings_store.h"
 #include "host/game_call_gate.h"
 #include "host/native_entry.h"
 
@@ -78,14 +84,16 @@ bool launch(SessionOptions& options, std::string& error) {
     if (!checkAssetFolders(options.assetDirs, error)) return false;
 
     engine::Director& director = engine::Director::instance();
+    engine::Services& services = director.services();
     director.reset();
+    services.reset();
     // The last game's end stopped the pool; this one starts it again with as many threads.
-    director.jobs().setThreads(director.jobs().threads());
-    auto& files = director.files();
+    services.jobs.setThreads(services.jobs.threads());
+    engine::FileLocator& files = services.files;
     files.clearSearchPaths();
     for (const std::string& dir : options.assetDirs) files.addSearchPath(dir);
     files.setWritablePath(withSlash(options.writableDir));
-    director.settings().open(files.writablePath() + "settings.txt");
+    services.settings.open(files.writablePath() + "settings.txt");
     resetGameToFirstLoad();      // before the first screen's pictures are chosen from its flags
     tidyrooms_native_prepare();  // the first screen's pictures decode while the platform opens
 
@@ -98,8 +106,8 @@ bool launch(SessionOptions& options, std::string& error) {
     if (options.filesStillComing) files.setArriving(true);
     if (options.beforeLaunch && !options.beforeLaunch(error)) return false;
 
-    director.random().seed(gGame->seed);
-    if (options.host) director.setHost(std::move(options.host));
+    services.random.seed(gGame->seed);
+    if (options.host) services.setHost(std::move(options.host));
     tidyrooms_native_init(options.jniEnv);
     engine::Application* app = engine::Application::current();
     if (!app) {
@@ -116,15 +124,17 @@ bool launch(SessionOptions& options, std::string& error) {
 // The one shutdown order (see the header).
 void shutDown() {
     engine::Director& director = engine::Director::instance();
+    engine::Services& services = director.services();
     director.reset();
-    director.audio().setBackend(nullptr);  // the sound device starts closing on the pool
+    services.reset();
+    services.audio.setBackend(nullptr);  // the sound device starts closing on the pool
     if (gGame) {
         gGame->pump.reset();
         gGame->platform.reset();  // the renderer and the window, the device's close, SDL
         delete gGame;
         gGame = nullptr;
     }
-    director.jobs().stop();
+    services.jobs.stop();
 }
 
 // Only the first finger down reaches the game, until it lifts or is cancelled.
@@ -231,7 +241,7 @@ void runQueuedJobs() {
 
 bool filesArrived() {
     if (!callGate().idleOnGameThread() || !gGame) return false;
-    engine::Director::instance().files().setArriving(false);
+    engine::Director::instance().services().files.setArriving(false);
     return true;
 }
 

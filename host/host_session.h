@@ -9,8 +9,9 @@
 // thread while a game runs is refused with one log line.
 //
 // Shutdown, in this order (stop(), the same for every host):
-//   1. the game's scenes, timers, actions, listeners and caches (the director's reset); each
-//      cache cancels its own jobs as it goes;
+//   1. the game's scenes, timers, actions and listeners (the director's reset), then the
+//      caches, settings and host calls (the services' reset); each cache cancels its own jobs
+//      as it goes;
 //   2. the sound backend the game plays through: dropping it starts the sound device's close as
 //      a job on the engine's job pool;
 //   3. the platform: the renderer and the window close while that job waits for the device's
@@ -18,7 +19,7 @@
 //   4. the job pool: what is still queued runs, and every worker thread is joined (a start
 //      after this sets the pool going again).
 // A process that ends with a game running skips 3 (the system takes the window and the device);
-// the director's own destruction does 1, 2 and 4.
+// the director's destruction, then its services' (engine/director/services.h), do 1, 2 and 4.
 #pragma once
 
 #include <cstdint>

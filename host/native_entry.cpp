@@ -11,6 +11,7 @@
 #ifdef TIDY_WITH_JNI
 #include <jni.h>
 
+#include "engine/pictures/picture_cache.h"
 #include "engine/services/jni_host_calls.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/services/file_kinds.h"
+#include "engine/services/file_locator.h"
 
 namespace host {
 

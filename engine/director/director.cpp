@@ -1,5 +1,6 @@
 #include "engine/director/director.h"
 
+#include "engine/director/services.h"
 #include "engine/particles/particle_system.h"
 
 namespace engine {
@@ -10,15 +11,19 @@ constexpr double kTimeEpsilon = 1e-6;  // see action.cpp: float frame times summ
 constexpr int kSerialJobsPerFrame = 3;
 }  // namespace
 
+// The process's one director and the services it is handed. Both are made on the first call,
+// whoever makes it (a host's session, a test, a benchmark), the services first so that they are
+// destroyed after the director: a process that ends with a game running releases its scenes
+// while the pictures, sounds and jobs they hold still live, and the job pool goes last.
 Director& Director::instance() {
-    static Director director;
+    static Services services;
+    static Director director(services);
     return director;
 }
 
 // The dispatcher asks its listeners top-most node first, in the running scene's drawing order.
-Director::Director()
-    : events_([this] { return static_cast<const Node*>(running_.get()); }),
-      host_(std::make_unique<NoHost>()) {}
+Director::Director(Services& services)
+    : events_([this] { return static_cast<const Node*>(running_.get()); }), services_(services) {}
 
 void Director::releaseAll() {
     pending_.reset();
@@ -40,13 +45,6 @@ void Director::reset() {
     actions_.clear();
     scheduler_.clear();
     events_.clear();
-    pictures_.clear();
-    particles_.clear();
-    audio_.reset();
-    settings_.clear();
-    settings_.open("");
-    random_.seed(1);
-    host_ = std::make_unique<NoHost>();
     paused_ = endRequested_ = ended_ = false;
     gameTime_ = 0;
     frames_ = 0;
@@ -63,7 +61,8 @@ void Director::runWithScene(Scene* scene) {
 
 bool Director::changeScene(SceneRequest request) {
     if (requestComesFromOutgoingScene()) return false;
-    if (request.transition.kind == Transition::Kind::FadeOnceFilesIn && files_.arriving()) {
+    if (request.transition.kind == Transition::Kind::FadeOnceFilesIn &&
+        services_.files.arriving()) {
         pending_.reset();
         waiting_ = std::move(request);
         return true;
@@ -82,7 +81,7 @@ void Director::take(Ref<Scene> scene, float fade) {
 
 // At a frame boundary, so the scene is made as it would have been in the request's frame.
 void Director::makeWaitingScene() {
-    if (!waiting_.make || files_.arriving()) return;
+    if (!waiting_.make || services_.files.arriving()) return;
     SceneRequest request = std::move(waiting_);
     waiting_ = {};
     if (Ref<Scene> scene = request.make()) take(std::move(scene), request.transition.seconds);
@@ -103,7 +102,7 @@ void Director::finishFade() {
     fadeDuration_ = 0;
     fadeElapsed_ = 0;
     events_.setEnabled(true);
-    pictures_.releaseUnused();  // the pictures only the old scene drew
+    services_.pictures.releaseUnused();  // the pictures only the old scene drew
 }
 
 void Director::applyPendingScene() {
@@ -125,13 +124,13 @@ void Director::applyPendingScene() {
     running_->onEnter();
     if (old) {
         old.reset();
-        pictures_.releaseUnused();
+        services_.pictures.releaseUnused();
     }
 }
 
 void Director::tick(float dt) {
     if (ended_) return;
-    pictures_.update();  // pictures decoded since the last frame
+    services_.pictures.update();  // pictures decoded since the last frame
     makeWaitingScene();
     applyPendingScene();
     ++frames_;
@@ -151,7 +150,7 @@ void Director::tick(float dt) {
 }
 
 void Director::runQueuedJobs() {
-    if (jobs_.runSerial(kSerialJobsPerFrame) > 0) pictures_.update();
+    if (services_.jobs.runSerial(kSerialJobsPerFrame) > 0) services_.pictures.update();
 }
 
 Scene* Director::sceneToDraw() const {
@@ -188,12 +187,35 @@ Vec2 Director::canvasToView(Vec2 c) const {
     return {c.x * w.width / canvas_.width, (canvas_.height - c.y) * w.height / canvas_.height};
 }
 
-ParticleSources Director::particleSources() {
-    return {particles_, pictures_, random_};
+JobPool& Director::jobs() {
+    return services_.jobs;
 }
-
+FileLocator& Director::files() {
+    return services_.files;
+}
+PictureCache& Director::pictures() {
+    return services_.pictures;
+}
+ParticleLibrary& Director::particles() {
+    return services_.particles;
+}
+ParticleSources Director::particleSources() {
+    return {services_.particles, services_.pictures, services_.random};
+}
+Audio& Director::audio() {
+    return services_.audio;
+}
+SettingsStore& Director::settings() {
+    return services_.settings;
+}
+Random& Director::random() {
+    return services_.random;
+}
+HostCalls& Director::host() {
+    return *services_.host;
+}
 void Director::setHost(std::unique_ptr<HostCalls> host) {
-    host_ = host ? std::move(host) : std::make_unique<NoHost>();
+    services_.setHost(std::move(host));
 }
 
 }  // namespace engine

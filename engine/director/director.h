@@ -1,35 +1,37 @@
 // Runs the scenes: one running scene, replaced at the next frame boundary (directly or through a
-// fade to black and back), time for actions and timers, and the services the game uses.
+// fade to black and back), and time for actions and timers. It is handed the engine's services
+// (services.h) when it is made and passes them on to the game.
 #pragma once
 
 #include <memory>
 
 #include "engine/actions/action_manager.h"
-#include "engine/audio/audio.h"
-#include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/view.h"
 #include "engine/director/node_timeline.h"
 #include "engine/director/scene_request.h"
 #include "engine/events/event_dispatcher.h"
-#include "engine/particles/particle_library.h"
-#include "engine/pictures/picture_cache.h"
 #include "engine/scene/scene.h"
-#include "engine/services/file_locator.h"
-#include "engine/services/host_calls.h"
-#include "engine/services/job_pool.h"
-#include "engine/services/settings_store.h"
 
 namespace engine {
 
+class Audio;
+class FileLocator;
+class HostCalls;
+class JobPool;
+class ParticleLibrary;
+class PictureCache;
+class Random;
+class SettingsStore;
 struct ParticleSources;
+struct Services;
 
 class Director {
 public:
     static Director& instance();
 
-    // Back to a fresh state: no scenes, timers, actions or listeners; services reset; seed 1.
-    // Tests call it before each case.
+    // Back to a fresh state: no scenes, timers, actions or listeners, not paused, no view. The
+    // services are reset by their own reset(); tests do both before each case.
     void reset();
 
     // --- scenes ---
@@ -82,28 +84,29 @@ public:
     Vec2 viewToCanvas(Vec2 view) const;
     Vec2 canvasToView(Vec2 canvas) const;
 
-    // --- services ---
-    JobPool& jobs() { return jobs_; }
+    // --- time's parts ---
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actions() { return actions_; }
     EventDispatcher& events() { return events_; }
     // What every node is made on: the actions, timers and listeners above.
     Timeline& timeline() { return timeline_; }
-    FileLocator& files() { return files_; }
-    PictureCache& pictures() { return pictures_; }
-    ParticleLibrary& particles() { return particles_; }
+
+    // --- the services it was handed, for the game ---
+    Services& services() { return services_; }
+    JobPool& jobs();
+    FileLocator& files();
+    PictureCache& pictures();
+    ParticleLibrary& particles();
     // What particle systems are made from: the emitter files, the pictures, the random source.
     ParticleSources particleSources();
-    Audio& audio() { return audio_; }
-    SettingsStore& settings() { return settings_; }
-    Random& random() { return random_; }
-    HostCalls& host() { return *host_; }
+    Audio& audio();
+    SettingsStore& settings();
+    Random& random();
+    HostCalls& host();
     void setHost(std::unique_ptr<HostCalls> host);
 
 private:
-    Director();
-    // First, so it goes last: every service below cancels its own jobs as it goes.
-    JobPool jobs_;
+    explicit Director(Services& services);
     void take(Ref<Scene> scene, float fade);
     bool requestComesFromOutgoingScene() const;
     void makeWaitingScene();
@@ -127,16 +130,11 @@ private:
     ActionManager actions_;
     EventDispatcher events_;
     NodeTimeline timeline_{actions_, scheduler_, events_};
-    FileLocator files_;
-    PictureCache pictures_{files_, jobs_};
-    ParticleLibrary particles_{files_};
-    Audio audio_{files_};
-    SettingsStore settings_;
-    Random random_;
-    std::unique_ptr<HostCalls> host_;
+    Services& services_;
 
-    // Declared after the services, so destroyed before them: a process that ends with a game
-    // running releases its scenes while the scheduler, actions and caches they leave still live.
+    // Declared last, so destroyed first: a process that ends with a game running releases its
+    // scenes while the scheduler and actions they leave still live (the services outlive the
+    // director, see instance()).
     Ref<Scene> running_;
     Ref<Scene> outgoing_;
     Ref<Scene> pending_;

@@ -2,6 +2,7 @@
 
 #include "engine/director/application.h"
 #include "engine/director/director.h"
+#include "engine/services/settings_store.h"
 
 namespace engine {
 

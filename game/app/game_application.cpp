@@ -1,8 +1,10 @@
 #include "game/app/game_application.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/view.h"
 #include "engine/director/director.h"
+#include "engine/services/settings_store.h"
 #include "game/app/globals.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/title_files.h"

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/director/director.h"
 #include "engine/particles/particle_system.h"
+#include "engine/services/file_locator.h"
 #include "game/app/node_making.h"
 #include "game/app/shared_helpers.h"
 

@@ -1,4 +1,5 @@
 // One-shot sounds that overlap freely, and the voice sound of which only one plays at a time.
+#include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "game/app/globals.h"
 #include "game/app/shared_helpers.h"

@@ -1,5 +1,6 @@
 // Placing sprites, the tap pulse, the black bar under squeezed layers and the random source.
 #include "engine/actions/actions.h"
+#include "engine/core/random.h"
 #include "engine/director/director.h"
 #include "engine/scene/layer.h"
 #include "game/app/globals.h"

@@ -6,6 +6,8 @@
 #include "engine/actions/actions.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "engine/services/host_calls.h"
+#include "engine/services/settings_store.h"
 #include "game/app/globals.h"
 
 using namespace engine;

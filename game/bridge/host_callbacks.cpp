@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "engine/services/settings_store.h"
 #include "game/bridge/bridge_class.h"
 
 void callScaleMyView(bool result) {

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/render/render_texture.h"
+#include "engine/services/file_locator.h"
+#include "engine/services/host_calls.h"
 #include "game/bridge/bridge_class.h"
 
 using namespace engine;

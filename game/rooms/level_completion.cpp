@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "engine/pictures/picture_cache.h"
 #include "game/app/shared_helpers.h"
 #include "game/rooms/room.h"
 #include "game/rooms/room_pictures.h"

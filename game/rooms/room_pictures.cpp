@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/director/director.h"
+#include "engine/pictures/picture_cache.h"
 #include "game/app/shared_helpers.h"
 #include "game/rooms/room_content.h"
 #include "game/screens/screen_pictures.h"

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/events/listeners.h"
+#include "engine/pictures/picture_cache.h"
 #include "game/app/globals.h"
 #include "game/app/screen_setup.h"
 #include "game/app/shared_helpers.h"

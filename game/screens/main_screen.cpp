@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/events/listeners.h"
 #include "engine/particles/particle_system.h"
+#include "engine/pictures/picture_cache.h"
 #include "game/app/globals.h"
 #include "game/app/node_making.h"
 #include "game/app/screen_setup.h"

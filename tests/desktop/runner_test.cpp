@@ -15,6 +15,7 @@
 #include "engine/events/listeners.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "tests/support/fresh_engine.h"
 
 using desktop::Runner;
 using engine::Director;
@@ -58,7 +59,7 @@ class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setConsoleLog(false);
-        Director::instance().reset();
+        support::resetEngine();
         Director::instance().setView(engine::View::create("test", {1024, 768}));
         options.fixedStep = true;
         options.deliverHost = [this](desktop::HostCallback c, bool r) {
@@ -66,7 +67,7 @@ protected:
                                 std::to_string(r));
         };
     }
-    void TearDown() override { Director::instance().reset(); }
+    void TearDown() override { support::resetEngine(); }
 
     int run(const std::string& script = "", bool withScript = true) {
         Runner runner(platform, options);
@@ -194,7 +195,7 @@ TEST_F(RunnerTest, AScriptWithShotsRecordsAndReplaysExactly) {
               (std::vector<std::string>{"back in frame 7", "back in frame 8",
                                         "began 10 10 (view 10 758)", "ended 10 10 (view 10 758)"}));
 
-    Director::instance().reset();
+    support::resetEngine();
     Director::instance().setView(engine::View::create("test", {1024, 768}));
     touches.clear();
     recorder = nullptr;
@@ -251,7 +252,7 @@ TEST_F(RunnerTest, WindowInputIsRecordedInCanvasPointsAndReplays) {
     EXPECT_NE(text.str().find("\ncancel 1024 768\n"), std::string::npos) << text.str();
 
     // The replay: a fresh world, the same window, the recording as the script.
-    Director::instance().reset();
+    support::resetEngine();
     Director::instance().setView(engine::View::create("wide", {2048, 768}));
     touches.clear();
     recorder = nullptr;

@@ -25,6 +25,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "recorded_input.h"
+#include "tests/support/fresh_engine.h"
 
 using namespace engine;
 
@@ -54,13 +55,13 @@ protected:
         ASSERT_TRUE(platform_) << error;
     }
     static void TearDownTestSuite() {
-        Director::instance().reset();
+        support::resetEngine();
         platform_.reset();
     }
     void SetUp() override {
         ASSERT_TRUE(platform_);
         Director& director = Director::instance();
-        director.reset();
+        support::resetEngine();
         director.setView(View::create("gameView", platform().windowSize()));
         // The whole canvas white: wherever the game's area is, it shows, and the rest is black.
         director.runWithScene(Scene::create(engine::Director::instance().timeline(),
@@ -72,7 +73,7 @@ protected:
         setFullScreen(false);
         SDL_SetWindowSize(window(), kWidth, kHeight);
         settle([&] { return windowIs(kWidth, kHeight); });
-        Director::instance().reset();
+        support::resetEngine();
     }
 
     static SdlPlatform& platform() { return static_cast<SdlPlatform&>(*platform_); }

@@ -10,6 +10,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/services/job_pool.h"
+#include "tests/support/fresh_engine.h"
 
 // The director's job pool without threads (as in a browser) for one test's lifetime; the game
 // is reset and the threads come back at the end.
@@ -20,7 +21,7 @@ public:
         pool().setThreads(0);
     }
     ~SerialJobs() {
-        engine::Director::instance().reset();
+        support::resetEngine();
         pool().stop();
         pool().setThreads(engine::JobPool::defaultThreads());
     }
@@ -37,9 +38,9 @@ protected:
 
     void SetUp() override {
         engine::setConsoleLog(false);
-        engine::Director::instance().reset();
+        support::resetEngine();
     }
-    void TearDown() override { engine::Director::instance().reset(); }
+    void TearDown() override { support::resetEngine(); }
 
     engine::Director& director() { return engine::Director::instance(); }
     // What the tests' nodes are made with: the director's timeline and canvas.

@@ -12,8 +12,10 @@
 #include "engine/core/view.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
+#include "engine/services/file_locator.h"
 #include "engine_fixture.h"
 #include "headless_window.h"
+#include "tests/support/fresh_engine.h"
 
 struct Rgba {
     int r, g, b, a;
@@ -69,7 +71,7 @@ protected:
         std::filesystem::create_directories(folder_);
     }
     static void TearDownTestSuite() {
-        engine::Director::instance().reset();  // textures go while their renderer exists
+        support::resetEngine();  // textures go while their renderer exists
         platform_.reset();
         std::filesystem::remove_all(folder_);
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/scene.h"
+#include "engine/services/settings_store.h"
 #include "game/bridge/bridge_class.h"
 #include "game/bridge/host_callbacks.h"
 #include "game_test_support.h"

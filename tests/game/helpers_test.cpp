@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "game/app/shared_helpers.h"

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/pictures/picture.h"
+#include "engine/pictures/picture_cache.h"
 #include "engine/scene/sprite.h"
 #include "game/rooms/room_pictures.h"
 #include "game/rooms/rooms.h"
@@ -17,6 +18,7 @@
 #include "game/screens/screen_pictures.h"
 #include "game_test_support.h"
 #include "headless_window.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ protected:
         renderer_->drawFrame();  // the renderer's first frame waits; the ones under test do not
     }
     void TearDown() override {
-        director().reset();  // textures go while their renderer exists
+        support::resetEngine();  // textures go while their renderer exists
         ShellHarness::TearDown();
         engine::Renderer::setCurrent(nullptr);
     }

@@ -11,6 +11,7 @@
 #include "game/screens/main_screen.h"
 #include "game_test_support.h"
 #include "headless_window.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
         advance(2.1f);
     }
     void TearDown() override {
-        director().reset();  // textures go while their renderer exists
+        support::resetEngine();  // textures go while their renderer exists
         ShellHarness::TearDown();
         engine::Renderer::setCurrent(nullptr);  // the other tests run without one
     }

@@ -10,7 +10,9 @@
 
 #include "engine/director/director.h"
 #include "engine/services/file_kinds.h"
+#include "engine/services/file_locator.h"
 #include "game/screens/screen_pictures.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ std::string asListed(const std::vector<std::string>& names) {
 
 TEST(TitleFiles, TheBrowsersFirstDownloadIsEveryFileTheTitleReads) {
     engine::Director& director = engine::Director::instance();
-    director.reset();
+    support::resetEngine();
     director.files().clearSearchPaths();
     director.files().addSearchPath(TIDY_ASSET_DIR);  // the particle files name their pictures
     const std::vector<std::string> files = titleFiles();
@@ -41,7 +43,7 @@ TEST(TitleFiles, TheBrowsersFirstDownloadIsEveryFileTheTitleReads) {
     EXPECT_EQ(listedInThePack(), files) << TIDY_TITLE_PACK << " should list, under its comment:\n"
                                         << asListed(files);
     director.files().clearSearchPaths();
-    director.reset();
+    support::resetEngine();
 }
 
 }  // namespace

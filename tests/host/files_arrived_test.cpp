@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "engine/services/file_locator.h"
 #include "host/host_session.h"
 
 namespace fs = std::filesystem;

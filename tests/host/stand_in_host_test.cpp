@@ -8,6 +8,8 @@
 
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "engine/services/file_locator.h"
+#include "tests/support/fresh_engine.h"
 
 using engine::Director;
 using host::StandInHost;
@@ -21,7 +23,7 @@ class StandInHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setConsoleLog(false);
-        Director::instance().reset();
+        support::resetEngine();
         dataDir_ =
             (std::filesystem::temp_directory_path() / ("tidy-host-" + std::to_string(::getpid())))
                 .string();
@@ -34,7 +36,7 @@ protected:
         Director::instance().setHost(std::move(host));
     }
     void TearDown() override {
-        Director::instance().reset();
+        support::resetEngine();
         std::filesystem::remove_all(dataDir_);
     }
 

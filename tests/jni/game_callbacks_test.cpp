@@ -12,11 +12,14 @@
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
+#include "engine/services/file_locator.h"
 #include "engine/services/jni_host_calls.h"
+#include "engine/services/settings_store.h"
 #include "game/app/globals.h"
 #include "game/bridge/bridge_class.h"
 #include "host/host_session.h"
 #include "jvm_environment.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ protected:
         env_ = tidytest::jniEnv();
         ASSERT_NE(env_, nullptr);
         engine::Director& director = engine::Director::instance();
-        director.reset();
+        support::resetEngine();
         director.setHost(std::make_unique<engine::JniHostCalls>(tidytest::jvm()));
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tidy-jni-game-" + std::to_string(::getpid()));
@@ -57,7 +60,7 @@ protected:
         bindNatives(env_);
     }
     void TearDown() override {
-        engine::Director::instance().reset();
+        support::resetEngine();
         isIphone5 = false;
         std::filesystem::remove_all(dataDir_);
     }

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/director/director.h"
 #include "jvm_environment.h"
+#include "tests/support/fresh_engine.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ class JniHostCallsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setConsoleLog(false);
-        engine::Director::instance().reset();
+        support::resetEngine();
         ASSERT_NE(tidytest::jvm(), nullptr);
         tidytest::setStaticString(kHost, "calls", "");
     }
-    void TearDown() override { engine::Director::instance().reset(); }
+    void TearDown() override { support::resetEngine(); }
 
     std::string calls() { return tidytest::staticString(kHost, "calls"); }
     // Nothing may be left pending for the code that runs after a host call.

@@ -11,6 +11,7 @@
 
 #include "engine/audio/sound_device.h"
 #include "engine/core/random.h"
+#include "engine/services/file_locator.h"
 #include "game/app/globals.h"
 #include "game/app/shared_helpers.h"
 #include "game/rooms/room.h"

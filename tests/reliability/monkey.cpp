@@ -8,6 +8,7 @@
 #include "game/bridge/host_callbacks.h"
 #include "game/rooms/room.h"
 #include "headless_game.h"
+#include "tests/support/fresh_engine.h"
 
 using engine::Vec2;
 
@@ -48,7 +49,7 @@ MonkeyReport Monkey::run(long events) {
         oneEvent();
         if (game_.director().hasEnded()) {
             // The back key ended the game on the title: start a new one.
-            game_.director().reset();
+            support::resetEngine();
             if (!game_.launchGame()) {
                 report_.ok = false;
                 report_.problem = "the game did not launch again";

@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "engine/director/application.h"
+#include "engine/services/file_locator.h"
+#include "engine/services/settings_store.h"
 #include "host/native_entry.h"
+#include "tests/support/fresh_engine.h"
 
 using engine::Vec2;
 
@@ -14,7 +17,7 @@ std::string HeadlessGame::defaultAssets() {
 
 void HeadlessGame::start(const std::string& dataDir, const std::string& assetDir) {
     engine::setConsoleLog(false);
-    director().reset();
+    support::resetEngine();
     driver_.emplace(director(), director().settings());
     logs_ = std::make_unique<engine::LogCapture>();
     auto recorder = std::make_unique<engine::RecordingAudio>();
@@ -32,7 +35,7 @@ void HeadlessGame::start(const std::string& dataDir, const std::string& assetDir
 }
 
 void HeadlessGame::stop() {
-    director().reset();
+    support::resetEngine();
     director().audio().setBackend(nullptr);
     audio_ = nullptr;
     logs_.reset();

@@ -12,6 +12,8 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "engine/services/file_locator.h"
+#include "tests/support/fresh_engine.h"
 
 namespace fs = std::filesystem;
 using engine::AudioCall;
@@ -22,7 +24,7 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setConsoleLog(false);
-        director().reset();
+        support::resetEngine();
         dir = fs::temp_directory_path() / ("tidy-audio-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         for (const char* name : {"pop.wav", "swish.mp3", "theme.mp3"})
@@ -37,7 +39,7 @@ protected:
     void TearDown() override {
         audio().setBackend(nullptr);
         director().files().clearSearchPaths();
-        director().reset();
+        support::resetEngine();
         fs::remove_all(dir);
     }
 

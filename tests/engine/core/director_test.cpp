@@ -7,6 +7,7 @@
 #include "engine/actions/actions.h"
 #include "engine/director/driver.h"
 #include "engine/events/listeners.h"
+#include "engine/services/file_locator.h"
 #include "engine_fixture.h"
 
 namespace engine {

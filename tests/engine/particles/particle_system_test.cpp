@@ -9,7 +9,9 @@
 #include <map>
 
 #include "engine/particles/particle_config.h"
+#include "engine/services/file_locator.h"
 #include "render_fixture.h"
+#include "tests/support/fresh_engine.h"
 
 using namespace engine;
 
@@ -190,7 +192,7 @@ TEST_F(ParticleSystemTest, EmitterSettingsTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        director().reset();
+        support::resetEngine();
         director().files().addSearchPath(folder_.string());
         ParticleSystem* p = addSystem(writeEmitter(c.changes));
         ASSERT_FALSE(p->isEmpty());
@@ -243,7 +245,7 @@ TEST_F(ParticleSystemTest, TimeStandsStillWhileTheDirectorIsPaused) {
 TEST_F(ParticleSystemTest, FreeParticlesStayWhereTheyWereEmittedGroupedOnesFollow) {
     for (const char* type : {"integer:0", "integer:1", "integer:2"}) {
         SCOPED_TRACE(type);
-        director().reset();
+        support::resetEngine();
         director().files().addSearchPath(folder_.string());
         ParticleSystem* p = addSystem(
             writeEmitter({{"positionType", type}, {"emissionRate", "real:60"}}), {100, 100});
@@ -260,7 +262,7 @@ TEST_F(ParticleSystemTest, FreeParticlesStayWhereTheyWereEmittedGroupedOnesFollo
 
 TEST_F(ParticleSystemTest, NegativeVerticalScaleMirrorsTheShower) {
     for (float scaleY : {1.0f, -1.0f}) {
-        director().reset();
+        support::resetEngine();
         director().files().addSearchPath(folder_.string());
         // Straight up, one particle a frame from the first frame.
         ParticleSystem* p =

@@ -11,8 +11,10 @@
 #include <fstream>
 #include <utility>
 
+#include "engine/services/file_locator.h"
 #include "engine/services/job_pool.h"
 #include "render_fixture.h"
+#include "tests/support/fresh_engine.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -302,7 +304,7 @@ TEST_F(PictureCacheTest, WithoutThreadsAFewDeclaredPicturesDecodeEachFrame) {
 TEST_F(PictureCacheTest, ResetForgetsPicturesStillBeingDecoded) {
     const std::vector<std::string> names = writeGradients(20);
     cache().declare(names);
-    director().reset();
+    support::resetEngine();
     EXPECT_EQ(cache().size(), 0u);
     cache().update();  // nothing from before the reset arrives
     EXPECT_EQ(cache().size(), 0u);

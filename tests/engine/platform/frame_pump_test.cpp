@@ -15,6 +15,7 @@
 #include "engine/director/director.h"
 #include "engine/services/job_pool.h"
 #include "engine_fixture.h"
+#include "tests/support/fresh_engine.h"
 
 using engine::Director;
 using engine::FramePump;
@@ -50,10 +51,10 @@ class FramePumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setConsoleLog(false);
-        Director::instance().reset();
+        support::resetEngine();
         Director::instance().setView(engine::View::create("test", {1024, 768}));
     }
-    void TearDown() override { Director::instance().reset(); }
+    void TearDown() override { support::resetEngine(); }
 
     ScriptedPlatform platform;
     FramePump pump{Director::instance(), platform, true};

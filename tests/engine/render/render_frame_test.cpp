@@ -3,6 +3,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "render_fixture.h"
+#include "tests/support/fresh_engine.h"
 
 using namespace engine;
 
@@ -45,7 +46,7 @@ TEST_F(RenderFrameTest, FlipMirrorsThePictureNotThePlace) {
         Rgba left, right;
     };
     for (const Case& c : {Case{false, kRed, kBlue}, Case{true, kBlue, kRed}}) {
-        director().reset();
+        support::resetEngine();
         director().setView(View::create("gameView", {kWidth, kHeight}));
         director().files().addSearchPath(folder_.string());
         addSprite(stage(), {400, 400}, {255, 255, 255}, "halves.png")->setFlippedX(c.flipped);
@@ -59,7 +60,7 @@ TEST_F(RenderFrameTest, FlipMirrorsThePictureNotThePlace) {
 
 TEST_F(RenderFrameTest, LocalZOrderPutsNegativeChildrenUnderTheirParent) {
     for (int childZ : {-1, 1}) {
-        director().reset();
+        support::resetEngine();
         director().setView(View::create("gameView", {kWidth, kHeight}));
         director().files().addSearchPath(folder_.string());
         Sprite* parent = addSprite(stage(), {500, 300}, {255, 0, 0});
@@ -143,7 +144,7 @@ TEST_F(RenderFrameTest, DrawCallsAreTextureChangesInDrawingOrder) {
         {"an own texture, alternating", nullptr, [](int i) { return i % 2 == 1; }, 200},
     };
     for (const Case& c : cases) {
-        director().reset();
+        support::resetEngine();
         director().setView(View::create("gameView", {kWidth, kHeight}));
         director().files().addSearchPath(folder_.string());
         SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);

@@ -12,6 +12,10 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "engine/particles/particle_library.h"
+#include "engine/pictures/picture_cache.h"
+#include "engine/services/file_locator.h"
+#include "tests/support/fresh_engine.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -29,7 +33,7 @@ class FilesArriving : public ::testing::TestWithParam<Reader> {
 protected:
     void SetUp() override {
         setConsoleLog(false);
-        director().reset();
+        support::resetEngine();
         dir_ = fs::temp_directory_path() / ("tidy-arriving-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         director().files().clearSearchPaths();
@@ -39,7 +43,7 @@ protected:
     void TearDown() override {
         director().audio().setBackend(nullptr);
         director().files().clearSearchPaths();
-        director().reset();
+        support::resetEngine();
         fs::remove_all(dir_);
     }
     static Director& director() { return Director::instance(); }

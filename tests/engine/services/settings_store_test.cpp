@@ -20,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "tests/support/fresh_engine.h"
 
 namespace fs = std::filesystem;
 using engine::SettingsStore;
@@ -40,7 +41,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setConsoleLog(false);
-        engine::Director::instance().reset();
+        support::resetEngine();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() /
               ("tidy-settings-" + std::to_string(::getpid()) + "-" + test->name());
@@ -49,7 +50,7 @@ protected:
         path = (dir / "settings.txt").string();
     }
     void TearDown() override {
-        engine::Director::instance().reset();
+        support::resetEngine();
         fs::remove_all(dir);
     }
 

@@ -14,6 +14,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/pictures/page_packer.h"
+#include "engine/pictures/picture_cache.h"
 #include "engine/scene/draw_list.h"
 #include "engine/services/host_calls.h"
 #include "game/app/globals.h"

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/pictures/picture.h"
+#include "engine/pictures/picture_cache.h"
+#include "engine/services/file_locator.h"
 #include "game/app/globals.h"
 
 using engine::Rect;

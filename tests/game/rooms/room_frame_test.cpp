@@ -2,6 +2,7 @@
 // touch gate, the tall-screen layout and the touch-end log.
 #include <gtest/gtest.h>
 
+#include "engine/services/settings_store.h"
 #include "game/app/globals.h"
 #include "game/app/screen_setup.h"
 #include "room_player.h"
