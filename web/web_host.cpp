@@ -4,6 +4,7 @@
 
 #include "engine/director/director.h"
 #include "engine/services/file_kinds.h"
+#include "engine/services/file_locator.h"
 
 namespace web {
 
