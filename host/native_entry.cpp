@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/director/director.h"
+#include "engine/pictures/picture_cache.h"
 #include "game/app/game_application.h"
 #include "game/app/globals.h"
 #include "game/screens/screen_pictures.h"
@@ -11,7 +12,6 @@
 #ifdef TIDY_WITH_JNI
 #include <jni.h>
 
-#include "engine/pictures/picture_cache.h"
 #include "engine/services/jni_host_calls.h"
 
 namespace {
