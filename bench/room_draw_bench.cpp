@@ -158,7 +158,7 @@ void BM_RoomIdleFrame(benchmark::State& state) {
         bench::platform()->drawFrame();
     }
     // Every picture asked for is on its page before the frames are recorded.
-    renderer->finishPictures(director.pictures());
+    renderer->finishPictures();
     DrawList list;
     collectDrawList(*director.runningScene(), list, director.canvasSize(), w, h);
     for (const DrawBatch& batch : list.batches()) {

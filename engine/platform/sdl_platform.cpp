@@ -169,7 +169,7 @@ bool SdlPlatform::saveScreenshot(const std::string& path) {
     // The window's buffer is undefined after a present, so the frame is drawn again; nothing
     // has moved since the last drawFrame. The shot shows every picture asked for.
     if (!renderer_) return false;
-    renderer_->finishPictures(director_.pictures());
+    renderer_->finishPictures();
     renderer_->drawFrame();
     int w = 0, h = 0;
     renderer_->outputSize(w, h);

@@ -71,7 +71,7 @@ void RenderTexture::visit(const Node& root) {
     if (!r || !impl_->drawing || impl_->owner != r->id()) return;
     // One canvas point is one pixel of the picture.
     const Size size(static_cast<float>(impl_->width), static_cast<float>(impl_->height));
-    r->finishPictures(r->pictures());  // a saved picture is complete
+    r->finishPictures();  // a saved picture is complete
     r->drawTree(root, size, impl_->width, impl_->height);
 }
 

@@ -88,8 +88,8 @@ const Atlas& Renderer::atlas() const {
     return pages_->atlas();
 }
 
-bool Renderer::finishPictures(PictureCache& cache) {
-    return pages_->finish(cache);
+bool Renderer::finishPictures() {
+    return pages_->finish(pictures_);
 }
 
 void Renderer::drawFrame() {
@@ -146,7 +146,7 @@ bool Renderer::collectFrame(FrameSetting& setting) {
     bool arrived = false;
     // Only the first frame waits, for what it draws; later pictures arrive in slices.
     if (!drewFirstFrame_) {
-        arrived = finishPictures(pictures_);
+        arrived = finishPictures();
         drewFirstFrame_ = true;
     } else {
         arrived = pages_->upload(pictures_, PageUploader::kBytesPerFrame);
@@ -160,7 +160,7 @@ bool Renderer::collectFrame(FrameSetting& setting) {
     // is waited for, so that no frame shows a sprite without its picture.
     if (list_.waitingPictures() > 0) {
         ++framesThatWaited_;
-        arrived = finishPictures(pictures_) || arrived;
+        arrived = finishPictures() || arrived;
         collectScene(setting);
     }
     return arrived;

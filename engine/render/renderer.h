@@ -60,9 +60,8 @@ public:
 
     // Waits for every picture being decoded and puts them all on pages: the first frame, a
     // screenshot and a render texture show every picture asked for (PageUploader::finish).
-    bool finishPictures(PictureCache& cache);
+    bool finishPictures();
     const Atlas& atlas() const;
-    PictureCache& pictures() const { return pictures_; }
     // Frames that had to wait for a picture they show: one declared too late, or not at all.
     int framesThatWaited() const { return framesThatWaited_; }
 

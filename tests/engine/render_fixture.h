@@ -90,7 +90,7 @@ protected:
     // Draws the director's frame, every picture asked for loaded, and reads it back; the caller
     // probes canvas points.
     void drawFrame() {
-        renderer().finishPictures(director().pictures());
+        renderer().finishPictures();
         renderer().drawFrame();
         frame_.reset(renderer().readPixels(kWidth, kHeight));
         ASSERT_TRUE(frame_);

@@ -76,7 +76,7 @@ TEST_F(RoomPicturesTest, EveryScreenAndRoomDrawsInAtMostEightDrawCalls) {
     for (size_t i = 0; i < cases.size(); ++i) {
         director().changeScene({cases[i].make});
         advance(2.5f);
-        renderer_->finishPictures(director().pictures());
+        renderer_->finishPictures();
         drawnFrames(1);
         EXPECT_EQ(picturesNotDrawable(*scene()), 0) << cases[i].name << " " << i;
         EXPECT_LE(renderer_->lastDrawCalls(), 8) << cases[i].name << " " << i;
@@ -102,7 +102,7 @@ TEST_F(RoomPicturesTest, TheGameGoesOnTheSameWhetherOrNotThePicturesWereReady) {
         logs().clear();
         if (declared) {
             director().pictures().declare(roomPictures(6));
-            renderer_->finishPictures(director().pictures());
+            renderer_->finishPictures();
         }
         director().changeScene({[] { return createRoomScene(6); }, engine::Transition::fade(1.0f)});
         drawnFrames(150);
@@ -161,7 +161,7 @@ TEST_F(RoomPicturesTest, TheTitlesPicturesAreExactlyThoseItAsksForWhateverTheSou
         const size_t declared = director().pictures().waitingForPages().size();
         director().changeScene({&MainScreen::createScene});
         EXPECT_EQ(director().pictures().waitingForPages().size(), declared) << "music " << music;
-        renderer_->finishPictures(director().pictures());
+        renderer_->finishPictures();
         drawnFrames(1);
         EXPECT_EQ(picturesNotDrawable(*scene()), 0) << "music " << music;
     }

@@ -60,12 +60,12 @@ TEST_F(RenderDeviceLossTest, APictureGoesFromDeclaredToItsPageAndBackAfterALostC
         {"declared", [&] { cache.declare(later); }, State::Decoding, State::Decoding, false},
         {"its decode handed over", [&] { cache.finishDecoding(); }, State::Decoded, State::Failed,
          false},
-        {"sent to its page", [&] { renderer().finishPictures(cache); }, State::OnPage,
-         State::Failed, true},
+        {"sent to its page", [&] { renderer().finishPictures(); }, State::OnPage, State::Failed,
+         true},
         {"the GPU lost its context", [&] { resetDevice(); }, State::Lost, State::Failed, true},
         {"decoded again", [&] { cache.finishDecoding(); }, State::Decoded, State::Failed, true},
-        {"back on its page", [&] { renderer().finishPictures(cache); }, State::OnPage,
-         State::Failed, true},
+        {"back on its page", [&] { renderer().finishPictures(); }, State::OnPage, State::Failed,
+         true},
     };
     const Picture* walk = nullptr;
     PagePlace place;

@@ -29,7 +29,7 @@ public:
         sprite_ = Sprite::create(timeline(), director().pictures(), "white.png");
         sprite_->setPosition(300, 300);
         stage()->addChild(sprite_.get());
-        renderer().finishPictures(director().pictures());
+        renderer().finishPictures();
         platform_->drawFrame();  // whatever the suite drew before, this frame is new
     }
     // Frames presented by one more frame of the platform.
