@@ -24,6 +24,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "pushed_events.h"
 #include "recorded_input.h"
 #include "tests/support/fresh_engine.h"
 
@@ -123,16 +124,6 @@ protected:
         pressF11();
         const SDL_Rect d = desktop();
         settle([&] { return fullScreen() == on && (!on || windowIs(d.w, d.h)); });
-    }
-    void pushMouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x, e.motion.y = y;
-        } else {
-            e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT;
-        }
-        SDL_PushEvent(&e);
     }
 
     // Frames as the game's loop runs them: events, then a frame presented if it shows

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/platform/sdl_platform.h"
+#include "pushed_events.h"
 #include "recorded_input.h"
 #include "render_fixture.h"
 
@@ -9,16 +10,6 @@ using namespace engine;
 
 namespace {
 
-void pushMouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x, e.motion.y = y;
-    } else {
-        e.button.x = x, e.button.y = y, e.button.button = button;
-    }
-    SDL_PushEvent(&e);
-}
 void pushKeyUp(SDL_Keycode key, Uint32 type = SDL_KEYUP) {
     SDL_Event e{};
     e.type = type;
